@@ -1,0 +1,24 @@
+#pragma once
+// The small drawing interface every backend implements, and the walk that draws a tree on it.
+
+#include <string>
+
+#include "content_defs.h"
+#include "display.h"
+
+namespace drav {
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void clear(const Color& background) = 0;
+  virtual void setTransform(const Matrix& m) = 0;
+  virtual void fill(const Path& path, const Color& color, double alpha) = 0;
+  virtual void stroke(const Path& path, const Color& color, double width, LineCap cap, double alpha) = 0;
+  virtual void text(const TextDef& def, const std::string& value, double alpha) = 0;
+};
+
+// Draws the visible tree below `root`, back to front.
+void drawTree(const DisplayObject& root, Canvas& canvas, const Color& background);
+
+}  // namespace drav

@@ -1,0 +1,54 @@
+#pragma once
+// Reads authored content (JSON with comments) into symbol definitions and makes instances.
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "content_defs.h"
+#include "display.h"
+
+namespace drav {
+
+// A content file that cannot be used: the message names the file, the object and the problem.
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Library {
+ public:
+  // Reads every *.json file below `dir` (sorted by path, so the result does not depend on the
+  // order the file system lists them). Throws ContentError.
+  void loadDirectory(const std::string& dir);
+  // Reads one file's text; `file` names it in messages. Call `link` after the last one.
+  void loadText(const std::string& text, const std::string& file);
+  // Resolves symbol references and frame spans across files. Throws ContentError.
+  void link();
+
+  const SymbolDef* symbol(const std::string& name) const;
+  std::unique_ptr<Clip> instantiate(const std::string& symbolName) const;
+  std::optional<Color> color(const std::string& name) const;
+  const std::map<std::string, Color>& palette() const { return palette_; }
+  const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
+  // The colour a drawing clears to before the tree is drawn.
+  Color background() const;
+
+ private:
+  struct Extension {
+    std::string symbol;
+    std::string file;
+    std::vector<std::string> placementsJson;  // kept raw until the target symbol is known
+  };
+  std::map<std::string, Color> palette_;
+  std::map<std::string, SymbolDef> symbols_;
+  std::vector<Extension> extensions_;
+  std::vector<std::pair<std::string, std::string>> pendingPalettes_;
+  bool linked_ = false;
+
+  friend struct ContentReader;
+};
+
+}  // namespace drav
