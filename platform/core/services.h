@@ -94,6 +94,8 @@ class Host {
   bool exitRequested() const { return exited_; }
 
   Display display;
+  // Options given to the game at launch (for example "level" from --level N).
+  std::map<std::string, std::string> launchOptions;
 
   AudioBackend* audio() { return b_.audio; }
 
