@@ -71,7 +71,8 @@ struct PlacementDef {
   int depth = 0;         // stacking: higher depths stand above lower, then file order
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
-  int startFrame = 1;  // for symbol children: the frame a new instance shows
+  int startFrame = 1;      // for symbol children: the frame a new instance shows
+  std::string startLabel;  // the same as a label of the child's symbol, resolved on linking
   std::optional<bool> play;
   std::vector<Key> keys;
   std::string origin;  // "file: object" for messages

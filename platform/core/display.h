@@ -19,6 +19,7 @@ class Text;
 class Shape;
 class Stage;
 class DisplayObject;
+class Library;
 
 enum class Ev { Press, Release, ReleaseOutside, Move, RollOut };
 const char* eventName(Ev ev);
@@ -43,6 +44,8 @@ struct Listener {
 // move since the last drawing needs no drawing.
 uint64_t displayRevision();
 void markDisplayChanged();
+// The pointer in screen pixels, which every object's mouseX and mouseY read.
+void setGlobalPointer(Point screen);
 
 class DisplayObject {
  public:
@@ -125,6 +128,7 @@ class DisplayObject {
  private:
   friend class Container;
   friend class Clip;
+  friend std::unique_ptr<DisplayObject> instantiate(const PlacementDef& pl, const Library* lib);
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
@@ -209,8 +213,6 @@ class Text : public DisplayObject {
  private:
   TextDef def_;
 };
-
-class Library;
 
 // A clip plays the timeline of a symbol: numbered frames, labels, stop marks, children that
 // span frames, and tweened properties. A clip without a symbol is a plain container.

@@ -37,18 +37,15 @@ class Library {
   Color background() const;
 
  private:
-  struct Extension {
-    std::string symbol;
+  struct Document {
     std::string file;
-    std::vector<std::string> placementsJson;  // kept raw until the target symbol is known
+    std::string text;
   };
+  std::vector<Document> documents_;  // read by `link`, palettes first
   std::map<std::string, Color> palette_;
   std::map<std::string, SymbolDef> symbols_;
-  std::vector<Extension> extensions_;
-  std::vector<std::pair<std::string, std::string>> pendingPalettes_;
-  bool linked_ = false;
 
-  friend struct ContentReader;
+  friend class ContentReader;
 };
 
 }  // namespace drav

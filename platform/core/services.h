@@ -12,6 +12,8 @@
 
 namespace drav {
 
+class Library;
+
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
@@ -94,6 +96,8 @@ class Host {
   bool exitRequested() const { return exited_; }
 
   Display display;
+  // The authored content, read before the application starts.
+  const Library* library = nullptr;
   // Options given to the game at launch (for example "level" from --level N).
   std::map<std::string, std::string> launchOptions;
 

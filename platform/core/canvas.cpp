@@ -1,0 +1,39 @@
+#include "canvas.h"
+
+namespace drav {
+
+namespace {
+
+void drawObject(const DisplayObject& obj, const Matrix& parentMatrix, double parentAlpha, Canvas& canvas) {
+  if (!obj.visible()) return;
+  double alpha = parentAlpha * obj.alpha();
+  if (alpha <= 0) return;
+  Matrix m = parentMatrix * obj.localMatrix();
+  if (const Shape* shape = const_cast<DisplayObject&>(obj).asShape()) {
+    canvas.setTransform(m);
+    for (const Primitive& p : shape->def().primitives) {
+      if (p.hasFill && p.fillDrawn) canvas.fill(p.path, p.fill, alpha);
+      if (p.hasStroke) canvas.stroke(p.path, p.stroke, p.strokeWidth, p.cap, alpha);
+    }
+    return;
+  }
+  if (const Text* text = const_cast<DisplayObject&>(obj).asText()) {
+    if (text->text().empty()) return;
+    canvas.setTransform(m);
+    canvas.text(text->def(), text->text(), alpha);
+    return;
+  }
+  if (const Container* c = const_cast<DisplayObject&>(obj).asContainer())
+    for (size_t i = 0; i < c->numChildren(); ++i) drawObject(*c->childAt(i), m, alpha, canvas);
+}
+
+}  // namespace
+
+void drawTree(const DisplayObject& root, Canvas& canvas, const Color& background) {
+  canvas.clear(background);
+  Matrix parent;  // the root's parent is the screen itself
+  if (root.parent()) parent = root.parent()->globalMatrix();
+  drawObject(root, parent, 1.0, canvas);
+}
+
+}  // namespace drav

@@ -1,0 +1,473 @@
+#include "library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace drav {
+
+using nlohmann::json;
+
+// Turns parsed documents into definitions. Every problem becomes a ContentError whose
+// message reads "FILE: OBJECT: PROBLEM".
+class ContentReader {
+ public:
+  explicit ContentReader(Library& lib) : lib_(lib) {}
+
+  void run() {
+    std::vector<std::pair<std::string, json>> docs;
+    for (const auto& d : lib_.documents_) docs.emplace_back(d.file, parse(d));
+    for (auto& [file, doc] : docs) checkTopLevel(file, doc);
+    for (auto& [file, doc] : docs)
+      if (doc.contains("palette")) readPalette(file, doc["palette"]);
+    for (auto& [file, doc] : docs)
+      if (doc.contains("symbols")) readSymbols(file, doc["symbols"]);
+    for (auto& [file, doc] : docs)
+      if (doc.contains("extend")) readExtensions(file, doc["extend"]);
+    resolveAll();
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& file, const std::string& object, const std::string& problem) {
+    throw ContentError(file + ": " + object + ": " + problem);
+  }
+
+  json parse(const Library::Document& d) {
+    try {
+      json doc = json::parse(d.text, nullptr, true, /*ignore_comments=*/true);
+      if (!doc.is_object()) fail(d.file, "file", "the top level must be an object");
+      return doc;
+    } catch (const json::parse_error& e) {
+      fail(d.file, "file", std::string("not valid JSON (") + e.what() + ")");
+    }
+  }
+
+  void checkTopLevel(const std::string& file, const json& doc) {
+    for (const auto& [key, value] : doc.items())
+      if (key != "palette" && key != "symbols" && key != "extend")
+        fail(file, "file", "unknown section '" + key + "' (expected palette, symbols or extend)");
+  }
+
+  static bool parseHexColor(const std::string& s, Color& out) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    if (s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return false;
+    auto byte = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0; };
+    out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0};
+    return true;
+  }
+
+  void readPalette(const std::string& file, const json& pal) {
+    if (!pal.is_object()) fail(file, "palette", "must be an object of name: \"#rrggbb\"");
+    for (const auto& [name, value] : pal.items()) {
+      Color c;
+      if (!value.is_string() || !parseHexColor(value.get<std::string>(), c))
+        fail(file, "palette colour '" + name + "'", "must be \"#rrggbb\" or \"#rrggbbaa\"");
+      if (lib_.palette_.count(name)) fail(file, "palette colour '" + name + "'", "defined twice");
+      lib_.palette_[name] = c;
+    }
+  }
+
+  void readSymbols(const std::string& file, const json& syms) {
+    if (!syms.is_object()) fail(file, "symbols", "must be an object of name: symbol");
+    for (const auto& [name, value] : syms.items()) {
+      std::string object = "symbol '" + name + "'";
+      if (lib_.symbols_.count(name)) fail(file, object, "defined twice (also in " + lib_.symbols_[name].file + ")");
+      if (!value.is_object()) fail(file, object, "must be an object");
+      SymbolDef& def = lib_.symbols_[name];
+      def.name = name;
+      def.file = file;
+      readTimeline(file, object, value, def);
+      if (value.contains("children")) {
+        if (!value["children"].is_array()) fail(file, object, "'children' must be an array");
+        for (size_t i = 0; i < value["children"].size(); ++i)
+          def.children.push_back(readPlacement(file, def, value["children"][i], i));
+      }
+    }
+  }
+
+  void readTimeline(const std::string& file, const std::string& object, const json& v, SymbolDef& def) {
+    for (const auto& [key, unused] : v.items())
+      if (key != "frames" && key != "labels" && key != "stops" && key != "loop" && key != "autoplay" &&
+          key != "children")
+        fail(file, object, "unknown field '" + key + "'");
+    int frames = 1;
+    if (v.contains("frames")) {
+      if (!v["frames"].is_number_integer() || v["frames"].get<int>() < 1)
+        fail(file, object, "'frames' must be a whole number of at least 1");
+      frames = v["frames"].get<int>();
+    }
+    def.frames = frames;
+    if (v.contains("labels")) {
+      if (!v["labels"].is_object()) fail(file, object, "'labels' must be an object of label: frame");
+      for (const auto& [label, f] : v["labels"].items()) {
+        if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > frames)
+          fail(file, object, "label '" + label + "' must name a frame from 1 to " + std::to_string(frames));
+        def.labels[label] = f.get<int>();
+      }
+    }
+    if (v.contains("stops")) {
+      if (!v["stops"].is_array()) fail(file, object, "'stops' must be an array of frames");
+      for (const auto& s : v["stops"]) def.stops.insert(frameRef(file, object, def, s, "stop"));
+    }
+    def.loop = boolField(file, object, v, "loop", false);
+    def.autoplay = boolField(file, object, v, "autoplay", false);
+  }
+
+  bool boolField(const std::string& file, const std::string& object, const json& v, const char* key,
+                 bool fallback) {
+    if (!v.contains(key)) return fallback;
+    if (!v[key].is_boolean()) fail(file, object, std::string("'") + key + "' must be true or false");
+    return v[key].get<bool>();
+  }
+
+  double number(const std::string& file, const std::string& object, const json& v, const char* key,
+                double fallback) {
+    if (!v.contains(key)) return fallback;
+    if (!v[key].is_number()) fail(file, object, std::string("'") + key + "' must be a number");
+    return v[key].get<double>();
+  }
+
+  int frameRef(const std::string& file, const std::string& object, const SymbolDef& def, const json& ref,
+               const char* what) {
+    int f = 0;
+    if (ref.is_number_integer()) {
+      f = ref.get<int>();
+    } else if (ref.is_string()) {
+      auto found = def.frameOf(ref.get<std::string>());
+      if (!found) fail(file, object, std::string(what) + " names unknown frame label '" + ref.get<std::string>() + "'");
+      f = *found;
+    } else {
+      fail(file, object, std::string(what) + " must be a frame number or label");
+    }
+    if (f < 1 || f > def.frames)
+      fail(file, object, std::string(what) + " frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
+    return f;
+  }
+
+  std::vector<double> numbers(const std::string& file, const std::string& object, const json& v,
+                              const char* key, size_t minCount, bool pairs) {
+    const json& arr = v[key];
+    if (!arr.is_array()) fail(file, object, std::string("'") + key + "' must be an array of numbers");
+    std::vector<double> out;
+    for (const auto& n : arr) {
+      if (!n.is_number()) fail(file, object, std::string("'") + key + "' must hold numbers only");
+      out.push_back(n.get<double>());
+    }
+    if (out.size() < minCount || (pairs && out.size() % 2))
+      fail(file, object, std::string("'") + key + "' needs " + (pairs ? "pairs of numbers, at least " : "") +
+                             std::to_string(minCount) + " numbers");
+    return out;
+  }
+
+  Color colour(const std::string& file, const std::string& object, const json& v) {
+    if (!v.is_string()) fail(file, object, "a colour must be a palette name");
+    auto it = lib_.palette_.find(v.get<std::string>());
+    if (it == lib_.palette_.end()) fail(file, object, "unknown colour '" + v.get<std::string>() + "'");
+    return it->second;
+  }
+
+  static std::vector<Point> points(const std::vector<double>& n) {
+    std::vector<Point> pts;
+    for (size_t i = 0; i + 1 < n.size(); i += 2) pts.push_back({n[i], n[i + 1]});
+    return pts;
+  }
+
+  Path geometry(const std::string& file, const std::string& object, const json& v, bool& closed) {
+    static const char* kinds[] = {"rect", "ellipse", "circle", "poly", "line", "path"};
+    int present = 0;
+    std::string kind;
+    for (const char* k : kinds)
+      if (v.contains(k)) {
+        ++present;
+        kind = k;
+      }
+    if (present != 1) fail(file, object, "a shape needs exactly one of rect, ellipse, circle, poly, line, path");
+    closed = kind != "line";
+    if (kind == "rect") {
+      auto n = numbers(file, object, v, "rect", 4, false);
+      return Path::roundRect(n[0], n[1], n[2], n[3], number(file, object, v, "r", 0));
+    }
+    if (kind == "ellipse") {
+      auto n = numbers(file, object, v, "ellipse", 4, false);
+      return Path::ellipse(n[0], n[1], n[2], n[3]);
+    }
+    if (kind == "circle") {
+      auto n = numbers(file, object, v, "circle", 3, false);
+      return Path::ellipse(n[0], n[1], n[2], n[2]);
+    }
+    if (kind == "poly") return Path::polyline(points(numbers(file, object, v, "poly", 6, true)), true);
+    if (kind == "line") return Path::polyline(points(numbers(file, object, v, "line", 4, true)), false);
+    if (!v["path"].is_string()) fail(file, object, "'path' must be SVG path data");
+    Path p;
+    std::string error;
+    if (!parseSvgPath(v["path"].get<std::string>(), p, error)) fail(file, object, error);
+    closed = true;
+    return p;
+  }
+
+  Primitive primitive(const std::string& file, const std::string& object, const json& v) {
+    if (!v.is_object()) fail(file, object, "a shape must be an object");
+    for (const auto& [key, unused] : v.items())
+      if (std::string(" rect r ellipse circle poly line path fill stroke width cap ").find(" " + key + " ") ==
+          std::string::npos)
+        fail(file, object, "unknown shape field '" + key + "'");
+    Primitive prim;
+    prim.path = geometry(file, object, v, prim.closed);
+    if (v.contains("fill")) {
+      prim.hasFill = true;
+      if (v["fill"] == "clear") {
+        prim.fillDrawn = false;  // an invisible touch area
+      } else {
+        prim.fill = colour(file, object, v["fill"]);
+      }
+    }
+    if (v.contains("stroke")) {
+      prim.hasStroke = true;
+      prim.stroke = colour(file, object, v["stroke"]);
+      prim.strokeWidth = number(file, object, v, "width", 2);
+      std::string cap = v.value("cap", "round");
+      if (cap == "round") prim.cap = LineCap::Round;
+      else if (cap == "butt") prim.cap = LineCap::Butt;
+      else if (cap == "square") prim.cap = LineCap::Square;
+      else fail(file, object, "unknown line cap '" + cap + "'");
+    }
+    if (!prim.hasFill && !prim.hasStroke) fail(file, object, "a shape needs a fill or a stroke");
+    if (!prim.closed && !prim.hasStroke) fail(file, object, "a line needs a stroke");
+    prim.flat = prim.path.flatten();
+    prim.bounds = prim.path.bounds().inflated(prim.hasStroke ? prim.strokeWidth / 2 : 0);
+    return prim;
+  }
+
+  std::shared_ptr<ShapeDef> shapeOf(const std::string& file, const std::string& object, const json& v) {
+    auto def = std::make_shared<ShapeDef>();
+    if (v.contains("shape")) def->primitives.push_back(primitive(file, object, v["shape"]));
+    if (v.contains("shapes")) {
+      if (!v["shapes"].is_array() || v["shapes"].empty()) fail(file, object, "'shapes' must be a non-empty array");
+      for (const auto& s : v["shapes"]) def->primitives.push_back(primitive(file, object, s));
+    }
+    for (const auto& p : def->primitives) def->bounds.include(p.bounds);
+    return def;
+  }
+
+  TextDef textOf(const std::string& file, const std::string& object, const json& v) {
+    if (!v.is_object()) fail(file, object, "'text' must be an object");
+    TextDef t;
+    if (v.contains("value") && !v["value"].is_string()) fail(file, object, "text 'value' must be a string");
+    t.value = v.value("value", "");
+    t.size = number(file, object, v, "size", 40);
+    t.color = v.contains("color") ? colour(file, object, v["color"]) : Color{};
+    std::string align = v.value("align", "centre");
+    if (align == "left") t.align = Align::Left;
+    else if (align == "centre" || align == "center") t.align = Align::Centre;
+    else if (align == "right") t.align = Align::Right;
+    else fail(file, object, "unknown text alignment '" + align + "'");
+    if (!v.contains("box")) fail(file, object, "a text needs a 'box' [x, y, w, h]");
+    auto b = numbers(file, object, v, "box", 4, false);
+    t.box = Rect::of(b[0], b[1], b[2], b[3]);
+    return t;
+  }
+
+  void readSpan(const std::string& file, const std::string& object, const SymbolDef& def, const json& v,
+                PlacementDef& pl) {
+    pl.from = 1;
+    pl.to = def.frames;
+    if (!v.contains("frames")) return;
+    const json& f = v["frames"];
+    if (f.is_array()) {
+      if (f.size() != 2) fail(file, object, "'frames' must be one frame or [first, last]");
+      pl.from = frameRef(file, object, def, f[0], "first frame");
+      pl.to = frameRef(file, object, def, f[1], "last frame");
+      if (pl.to < pl.from) fail(file, object, "'frames' ends before it starts");
+    } else {
+      pl.from = pl.to = frameRef(file, object, def, f, "frame");
+    }
+  }
+
+  Key keyOf(const std::string& file, const std::string& object, const SymbolDef& def, const json& k) {
+    if (!k.is_object() || !k.contains("f")) fail(file, object, "a key needs 'f', its frame");
+    Key key;
+    key.frame = frameRef(file, object, def, k["f"], "key");
+    auto opt = [&](const char* name) -> std::optional<double> {
+      if (!k.contains(name)) return std::nullopt;
+      return number(file, object, k, name, 0);
+    };
+    key.x = opt("x");
+    key.y = opt("y");
+    key.scaleX = k.contains("scale") ? opt("scale") : opt("scaleX");
+    key.scaleY = k.contains("scale") ? opt("scale") : opt("scaleY");
+    key.rotation = opt("rotation");
+    key.alpha = opt("alpha");
+    std::string ease = k.value("ease", "linear");
+    if (ease == "in") key.ease = Ease::In;
+    else if (ease == "out") key.ease = Ease::Out;
+    else if (ease != "linear") fail(file, object, "unknown ease '" + ease + "'");
+    return key;
+  }
+
+  PlacementDef readPlacement(const std::string& file, const SymbolDef& def, const json& v, size_t index) {
+    std::string object = "symbol '" + def.name + "', child " +
+                         (v.is_object() && v.contains("name") && v["name"].is_string()
+                              ? "'" + v["name"].get<std::string>() + "'"
+                              : "#" + std::to_string(index + 1));
+    if (!v.is_object()) fail(file, object, "a child must be an object");
+    static const std::string known =
+        " name symbol shape shapes text frames depth x y scale scaleX scaleY rotation alpha visible frame play keys ";
+    for (const auto& [key, unused] : v.items())
+      if (known.find(" " + key + " ") == std::string::npos) fail(file, object, "unknown field '" + key + "'");
+    PlacementDef pl;
+    pl.origin = file + ": " + object;
+    if (v.contains("name")) {
+      if (!v["name"].is_string()) fail(file, object, "'name' must be a string");
+      pl.name = v["name"].get<std::string>();
+    }
+    int kinds = int(v.contains("symbol")) + int(v.contains("shape") || v.contains("shapes")) + int(v.contains("text"));
+    if (kinds != 1) fail(file, object, "a child needs exactly one of symbol, shape(s) or text");
+    if (v.contains("symbol")) {
+      if (!v["symbol"].is_string()) fail(file, object, "'symbol' must be a symbol name");
+      pl.kind = PlacementDef::Symbol;
+      pl.symbolName = v["symbol"].get<std::string>();
+    } else if (v.contains("text")) {
+      pl.kind = PlacementDef::Text;
+      pl.text = textOf(file, object, v["text"]);
+    } else {
+      pl.kind = PlacementDef::Shape;
+      pl.shape = shapeOf(file, object, v);
+    }
+    readSpan(file, object, def, v, pl);
+    pl.depth = static_cast<int>(number(file, object, v, "depth", 0));
+    pl.x = number(file, object, v, "x", 0);
+    pl.y = number(file, object, v, "y", 0);
+    double scale = number(file, object, v, "scale", 1);
+    pl.scaleX = number(file, object, v, "scaleX", scale);
+    pl.scaleY = number(file, object, v, "scaleY", scale);
+    pl.rotation = number(file, object, v, "rotation", 0);
+    pl.alpha = number(file, object, v, "alpha", 1);
+    pl.visible = boolField(file, object, v, "visible", true);
+    if (v.contains("play")) pl.play = boolField(file, object, v, "play", false);
+    if (v.contains("frame")) {
+      if (v["frame"].is_number_integer()) pl.startFrame = v["frame"].get<int>();
+      else if (v["frame"].is_string()) pl.startLabel = v["frame"].get<std::string>();
+      else fail(file, object, "'frame' must be a frame number or label of the child's symbol");
+      if (pl.kind != PlacementDef::Symbol) fail(file, object, "'frame' is only for symbol children");
+    }
+    if (v.contains("keys")) {
+      if (!v["keys"].is_array()) fail(file, object, "'keys' must be an array");
+      for (const auto& k : v["keys"]) pl.keys.push_back(keyOf(file, object, def, k));
+      std::stable_sort(pl.keys.begin(), pl.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+    }
+    return pl;
+  }
+
+  void readExtensions(const std::string& file, const json& ext) {
+    if (!ext.is_object()) fail(file, "extend", "must be an object of symbol: [children]");
+    for (const auto& [name, list] : ext.items()) {
+      auto it = lib_.symbols_.find(name);
+      if (it == lib_.symbols_.end()) fail(file, "extend '" + name + "'", "no symbol of that name");
+      if (!list.is_array()) fail(file, "extend '" + name + "'", "must be an array of children");
+      SymbolDef& def = it->second;
+      for (size_t i = 0; i < list.size(); ++i) def.children.push_back(readPlacement(file, def, list[i], i));
+    }
+  }
+
+  // Links symbol children to their symbols, start frames to frames, and refuses cycles.
+  void resolveAll() {
+    for (auto& [name, def] : lib_.symbols_) {
+      std::stable_sort(def.children.begin(), def.children.end(),
+                       [](const PlacementDef& a, const PlacementDef& b) { return a.depth < b.depth; });
+      for (PlacementDef& pl : def.children) {
+        if (pl.kind != PlacementDef::Symbol) continue;
+        auto it = lib_.symbols_.find(pl.symbolName);
+        if (it == lib_.symbols_.end()) throw ContentError(pl.origin + ": unknown symbol '" + pl.symbolName + "'");
+        pl.symbol = &it->second;
+      }
+    }
+    resolveStartFrames();
+    for (const auto& [name, def] : lib_.symbols_) {
+      std::vector<const SymbolDef*> path;
+      checkCycles(def, path);
+    }
+  }
+
+  void resolveStartFrames() {
+    // Start frames name frames of the child's symbol, known only once every file is read.
+    for (auto& [name, def] : lib_.symbols_) {
+      for (PlacementDef& pl : def.children) {
+        if (pl.kind != PlacementDef::Symbol) continue;
+        if (!pl.startLabel.empty()) {
+          auto f = pl.symbol->frameOf(pl.startLabel);
+          if (!f) throw ContentError(pl.origin + ": start frame names unknown label '" + pl.startLabel + "'");
+          pl.startFrame = *f;
+        }
+        if (pl.startFrame < 1 || pl.startFrame > pl.symbol->frames)
+          throw ContentError(pl.origin + ": start frame " + std::to_string(pl.startFrame) + " is outside 1.." +
+                             std::to_string(pl.symbol->frames));
+      }
+    }
+  }
+
+  void checkCycles(const SymbolDef& def, std::vector<const SymbolDef*>& path) {
+    if (std::find(path.begin(), path.end(), &def) != path.end())
+      throw ContentError(def.file + ": symbol '" + def.name + "': contains itself");
+    path.push_back(&def);
+    for (const PlacementDef& pl : def.children)
+      if (pl.symbol) checkCycles(*pl.symbol, path);
+    path.pop_back();
+  }
+
+  Library& lib_;
+};
+
+void Library::loadDirectory(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw ContentError(dir + ": folder: not found");
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".json" && it->path().filename() != "sounds.json")
+      files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) throw ContentError(f.string() + ": file: cannot be read");
+    loadText(text.str(), fs::relative(f, dir, ec).string());
+  }
+  link();
+}
+
+void Library::loadText(const std::string& text, const std::string& file) { documents_.push_back({file, text}); }
+
+void Library::link() {
+  palette_.clear();
+  symbols_.clear();
+  ContentReader(*this).run();
+  documents_.clear();
+}
+
+const SymbolDef* Library::symbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<Clip> Library::instantiate(const std::string& symbolName) const {
+  const SymbolDef* def = symbol(symbolName);
+  if (!def) return nullptr;
+  auto clip = std::make_unique<Clip>(def, this);
+  clip->setName(symbolName);
+  return clip;
+}
+
+std::optional<Color> Library::color(const std::string& name) const {
+  auto it = palette_.find(name);
+  if (it == palette_.end()) return std::nullopt;
+  return it->second;
+}
+
+Color Library::background() const { return color("background").value_or(Color{1, 1, 1, 1}); }
+
+}  // namespace drav

@@ -1,0 +1,56 @@
+#include "headless.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "session.h"
+
+namespace drav {
+
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& opts, std::ostream& out, std::ostream& err) {
+  auto text = readFile(opts.script);
+  if (!text) {
+    err << opts.script << ": cannot read the script\n";
+    return 2;
+  }
+  std::string error;
+  auto commands = parseScript(*text, error);
+  if (!commands) {
+    err << opts.script << ": " << error << '\n';
+    return 2;
+  }
+  Library lib;
+  try {
+    lib.loadDirectory(opts.content.empty() ? DRAV_CONTENT_DIR : opts.content);
+  } catch (const ContentError& e) {
+    err << e.what() << '\n';
+    return 1;
+  }
+  Session::Config config;
+  config.width = opts.width.value_or(1080);
+  config.height = opts.height.value_or(2160);
+  config.storePath = opts.store;
+  config.shotDir = opts.shotDir;
+  config.gameOptions = opts.game;
+  Session session(config, lib, createApplication, &out);
+  std::string failure;
+  int status = session.run(*commands, failure);
+  if (status != 0) err << failure << '\n';
+  out.flush();
+  return status;
+}
+
+}  // namespace drav
