@@ -112,14 +112,25 @@ bool DisplayObject::hasEventListener(Ev type, const std::string& key) const {
                      [&](const Listener& l) { return l.type == type && l.key == key; });
 }
 
-void DisplayObject::dispatch(const Event& ev) {
-  std::vector<std::pair<std::string, Handler>> due;
+std::vector<std::string> DisplayObject::listenerKeys(Ev type) const {
+  std::vector<std::string> keys;
   for (const Listener& l : listeners_)
-    if (l.type == ev.type) due.emplace_back(l.key, l.handler);
+    if (l.type == type) keys.push_back(l.key);
+  return keys;
+}
+
+void DisplayObject::dispatch(const Event& ev, const std::vector<std::string>& keys) {
   Event e = ev;
   e.currentTarget = this;
-  for (auto& [key, handler] : due)
-    if (hasEventListener(ev.type, key)) handler(e);
+  const DisplayObject* startRoot = root();
+  for (const std::string& key : keys) {
+    if (root() != startRoot) return;  // an earlier listener took this object off the stage
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [&](const Listener& l) { return l.type == ev.type && l.key == key; });
+    if (it == listeners_.end()) continue;
+    Handler handler = it->handler;  // the listener may remove itself while it runs
+    handler(e);
+  }
 }
 
 // ---- Container ----

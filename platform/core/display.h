@@ -104,8 +104,10 @@ class DisplayObject {
   bool hasEventListener(Ev type, const std::string& key) const;
   bool hasAnyListener() const { return !listeners_.empty(); }
   const std::vector<Listener>& listeners() const { return listeners_; }
-  // Runs this object's listeners for the event; a listener removed by an earlier one does not run.
-  void dispatch(const Event& ev);
+  // The keys of the listeners for one event type, in registration order.
+  std::vector<std::string> listenerKeys(Ev type) const;
+  // Runs the listeners of `keys` for the event; one removed by an earlier listener does not run.
+  void dispatch(const Event& ev, const std::vector<std::string>& keys);
 
   virtual Container* asContainer() { return nullptr; }
   virtual Clip* asClip() { return nullptr; }

@@ -58,17 +58,24 @@ std::vector<DisplayObject*> Stage::chainOf(DisplayObject* leaf) const {
 }
 
 void Stage::deliver(Ev type, const std::vector<DisplayObject*>& chain, DisplayObject* target) {
-  for (DisplayObject* obj : chain) {
+  // Listeners registered while the event travels (a level set up by a press) do not hear it.
+  std::vector<std::vector<std::string>> keys;
+  for (DisplayObject* obj : chain) keys.push_back(obj->listenerKeys(type));
+  for (size_t i = 0; i < chain.size(); ++i) {
     // An earlier handler may have taken the object off the stage; it hears no more.
-    if (obj->root() != app_.get()) continue;
-    obj->dispatch(Event{type, target, obj});
+    if (keys[i].empty() || chain[i]->root() != app_.get()) continue;
+    chain[i]->dispatch(Event{type, target, chain[i]}, keys[i]);
   }
+}
+
+void Stage::deliverTo(Ev type, DisplayObject* obj, DisplayObject* target) {
+  if (obj && obj->root() == app_.get()) obj->dispatch(Event{type, target, obj}, obj->listenerKeys(type));
 }
 
 void Stage::updateHover(const std::vector<DisplayObject*>& chain) {
   for (const ObjRef& ref : hover_) {
     DisplayObject* obj = ref.get();
-    if (obj && !chainHolds(chain, obj) && obj->root() == app_.get()) obj->dispatch(Event{Ev::RollOut, obj, obj});
+    if (obj && !chainHolds(chain, obj)) deliverTo(Ev::RollOut, obj, obj);
   }
   hover_.assign(chain.begin(), chain.end());
 }
@@ -110,8 +117,7 @@ void Stage::pointerUp(Point screen) {
     DisplayObject* target = pressed.empty() ? nullptr : pressed.front().get();
     for (const ObjRef& ref : pressed) {
       DisplayObject* obj = ref.get();
-      if (obj && !chainHolds(chain, obj) && obj->root() == app_.get())
-        obj->dispatch(Event{Ev::ReleaseOutside, target, obj});
+      if (obj && !chainHolds(chain, obj)) deliverTo(Ev::ReleaseOutside, obj, target);
     }
   }
   finishEvent();

@@ -86,6 +86,7 @@ class Stage {
     bool active;
   };
   void deliver(Ev type, const std::vector<DisplayObject*>& chain, DisplayObject* target);
+  void deliverTo(Ev type, DisplayObject* obj, DisplayObject* target);
   std::vector<DisplayObject*> chainOf(DisplayObject* leaf) const;
   void updateHover(const std::vector<DisplayObject*>& chain);
   void finishEvent();
