@@ -254,15 +254,11 @@ void Clip::play() { playing_ = totalFrames() > 1; }
 
 void Clip::advance() {
   if (!playing_ || !def_) return;
-  if (frame_ >= def_->frames) {
-    if (def_->loop) {
-      showFrame(1);
-    } else {
-      playing_ = false;
-    }
+  if (frame_ >= def_->frames && !def_->loop) {
+    playing_ = false;
     return;
   }
-  showFrame(frame_ + 1);
+  showFrame(frame_ >= def_->frames ? 1 : frame_ + 1);
   if (def_->stops.count(frame_) || (frame_ >= def_->frames && !def_->loop)) playing_ = false;
 }
 

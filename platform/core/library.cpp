@@ -430,6 +430,7 @@ void Library::loadDirectory(const std::string& dir) {
     if (it->is_regular_file() && it->path().extension() == ".json" && it->path().filename() != "sounds.json")
       files.push_back(it->path());
   std::sort(files.begin(), files.end());
+  directory_ = dir;
   for (const auto& f : files) {
     std::ifstream in(f, std::ios::binary);
     std::stringstream text;

@@ -28,6 +28,8 @@ class Library {
   // Resolves symbol references and frame spans across files. Throws ContentError.
   void link();
 
+  // The folder `loadDirectory` read (other content, such as the sounds, lives there too).
+  const std::string& directory() const { return directory_; }
   const SymbolDef* symbol(const std::string& name) const;
   std::unique_ptr<Clip> instantiate(const std::string& symbolName) const;
   std::optional<Color> color(const std::string& name) const;
@@ -44,6 +46,7 @@ class Library {
   std::vector<Document> documents_;  // read by `link`, palettes first
   std::map<std::string, Color> palette_;
   std::map<std::string, SymbolDef> symbols_;
+  std::string directory_;
 
   friend class ContentReader;
 };

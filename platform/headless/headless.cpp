@@ -1,6 +1,7 @@
 #include "headless.h"
 
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -45,9 +46,15 @@ int runHeadless(const RunOptions& opts, std::ostream& out, std::ostream& err) {
   config.storePath = opts.store;
   config.shotDir = opts.shotDir;
   config.gameOptions = opts.game;
-  Session session(config, lib, createApplication, &out);
+  std::unique_ptr<Session> session;
+  try {
+    session = std::make_unique<Session>(config, lib, createApplication, &out);
+  } catch (const ContentError& e) {  // content the game reads itself at start-up (the sounds)
+    err << e.what() << '\n';
+    return 1;
+  }
   std::string failure;
-  int status = session.run(*commands, failure);
+  int status = session->run(*commands, failure);
   if (status != 0) err << failure << '\n';
   out.flush();
   return status;

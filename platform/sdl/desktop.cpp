@@ -227,7 +227,7 @@ class Desktop {
 // Links go to the system's handler directly, never through a shell.
 bool openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
-int play(const Library& lib, const RunOptions& opts, Screen& screen) {
+int play(const Library& lib, const RunOptions& opts, Screen& screen, std::ostream& err) {
   SdlAudio audio;
   FileStore store(opts.store.empty() ? FileStore::defaultPath("vazoreriziz") : opts.store);
   bool quit = false;
@@ -236,7 +236,12 @@ int play(const Library& lib, const RunOptions& opts, Screen& screen) {
   host.launchOptions = opts.game;
   host.display.available = false;  // a desktop window has no cut-out to keep clear of
   Stage stage(screen.width, screen.height, host);
-  stage.start(createApplication(host));
+  try {
+    stage.start(createApplication(host));
+  } catch (const ContentError& e) {  // content the game reads itself at start-up (the sounds)
+    err << e.what() << "\n";
+    return 1;
+  }
   Desktop(screen, stage, lib.background()).run(quit);
   return 0;
 }
@@ -259,7 +264,7 @@ int runDesktop(const RunOptions& opts, std::ostream& err) {
   }
   std::optional<Screen> screen = openScreen(opts, err);
   if (!screen) return 1;
-  return play(lib, opts, *screen);
+  return play(lib, opts, *screen, err);
 }
 
 }  // namespace drav

@@ -1,0 +1,273 @@
+#include "app/main.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "app/sounds.h"
+
+namespace drav {
+
+Main::Main(Host& host) : host_(host) {
+  omgeving = DRAV_STORE_ENVIRONMENT;
+  backstatus = 1;
+}
+
+std::unique_ptr<Application> createApplication(Host& host) { return std::make_unique<Main>(host); }
+
+void Main::addedToStage(Stage& stage) {
+  stage_ = &stage;
+  init();
+}
+
+void Main::init() {
+  // Portrait whatever the device's orientation: the width is the smaller side.
+  stageHeight = std::max(stage_->width(), stage_->height());
+  stageWidth = std::min(stage_->width(), stage_->height());
+  if (host_.display.available) {
+    topcutout = std::max(0, host_.display.topCutout);
+    if (topcutout > 100) boordfactory = 2;
+  }
+  isdeactivated = false;
+  lvl = 1;
+  hoogste = 1;
+  adteller = 0;
+  adtellerThreshold = 160;
+  adtellerAfterHint = 150;
+  readSettings();
+  createSounds();
+  initTheScene();
+}
+
+void Main::readSettings() {
+  // Only values the game itself writes are taken; anything else falls back to the default.
+  auto high = host_.storeGet("sohigh");
+  if (high && *high > 1 && *high <= hoogstelvl) hoogste = *high;
+  auto music = host_.storeGet("musicon");
+  musicon = !(music && *music == 0);
+  auto flash = host_.storeGet("flasher");
+  flasher = !(flash && *flash == 0);
+}
+
+void Main::createSounds() {
+  // Synthesising takes a few milliseconds; runs that start the game many times share it.
+  static std::map<std::string, std::vector<SoundClip>> rendered;
+  const std::string dir = host_.library ? host_.library->directory() : std::string();
+  auto it = rendered.find(dir);
+  if (it == rendered.end()) {
+    try {
+      it = rendered.emplace(dir, loadSounds(dir)).first;
+    } catch (const std::runtime_error& e) {
+      throw ContentError(e.what());
+    }
+  }
+  for (const SoundClip& clip : it->second) host_.addSound(clip);
+}
+
+void Main::initTheScene() {
+  auto scene = host_.library ? host_.library->instantiate("game_scene") : nullptr;
+  if (!scene) throw ContentError("content: game_scene: the scene symbol is missing");
+  scalefactor = stageWidth / 600.0;
+  scene->setScaleX(scalefactor);
+  scene->setScaleY(scalefactor);
+  scene->setX(stageWidth / 2.0);
+  scene->setY(stageHeight / 2.0);
+  sceneScherm = static_cast<Clip*>(addChild(std::move(scene)));
+  sceneScherm->setFrameReporter([this](const Clip& c) { traceSceneFrame(c); });
+  sceneschermhoogte = static_cast<int>(stageHeight / scalefactor / 2);
+  initPauzeke();
+  auto level = host_.launchOptions.find("level");
+  if (level != host_.launchOptions.end()) startAtLevel(numberAfter(level->second, ""));
+}
+
+// As if the player had watched the splash, skipped the intro and chosen level N.
+void Main::startAtLevel(int n) {
+  if (n < 1 || n > hoogstelvl) return;
+  removeDriver("PauzekeChecker");
+  introskipped = true;
+  titleReentry();
+  buildMenu();
+  leaveMenu(5, false);
+  lvl = n;
+  eerstegesplevel = lvl;
+  initPreMainGame();
+}
+
+void Main::traceSceneFrame(const Clip& scene) {
+  std::string label = scene.currentLabel();
+  host_.trace("scene " + (label.empty() ? std::to_string(scene.currentFrame()) : label));
+}
+
+// ---- Activation and the back key ----
+
+void Main::handleDeactivate() {
+  isdeactivated = true;
+  if (musicon) {
+    stopMainSong();
+    stopIntroSong();
+  }
+}
+
+void Main::handleActivate() {
+  isdeactivated = false;
+  if (!musicon) return;
+  stopMainSong();
+  stopIntroSong();
+  if (backstatus == 5) startMainSong();
+}
+
+bool Main::onKeyDown() {
+  switch (backstatus) {
+    case 2:
+      closeInfoScreen(false);
+      return true;
+    case 3:
+      closeSettingsScreen(false);
+      return true;
+    case 4:
+      quitnobuttonClickEvent();
+      return true;
+    case 5:
+      // Between levels the quit control is hidden and the key does nothing.
+      if (obj("quitbutton").visible()) quitbuttonClickEvent();
+      return true;
+    default:
+      return false;  // the title and the finale: the app exits
+  }
+}
+
+// ---- Sounds ----
+
+void Main::playSound(const std::string& name) {
+  if (musicon) host_.playEffect(name);
+}
+
+void Main::startMainSong() {
+  if (!musicon) return;
+  if (myChannel >= 0 && host_.channelPlaying(myChannel)) return;
+  myChannel = host_.playSong("theMainSong", 9999);
+}
+
+void Main::stopMainSong() {
+  if (!musicon || myChannel < 0) return;
+  host_.stopSong("theMainSong", myChannel);
+  myChannel = -1;
+}
+
+void Main::stopIntroSong() {
+  if (myChannelIntro < 0) return;
+  host_.stopSong("theIntroSong", myChannelIntro);
+  myChannelIntro = -1;
+}
+
+void Main::writeSetting(const std::string& key, int value) { host_.storeSet(key, value); }
+
+// ---- The flash overlay ----
+
+void Main::layOverlay() {
+  if (!flasher) return;
+  releaseFinishedOverlays();
+  auto overlay = host_.library->instantiate("fademovie");
+  if (!overlay) return;
+  overlay->setScaleX(stageWidth / 600.0);
+  overlay->setScaleY(stageWidth / 600.0);
+  overlay->setX(stageWidth / 2.0);
+  overlay->setY(stageHeight / 2.0);
+  overlay->gotoAndPlay(1);
+  fadeScherm = addChild(std::move(overlay));
+}
+
+void Main::liftOverlay() {
+  // The overlay may already be gone; that is no failure worth noticing.
+  if (DisplayObject* overlay = fadeScherm.get()) removeChild(overlay);
+}
+
+// An overlay whose animation has ended shows nothing, so releasing it changes nothing on screen.
+void Main::releaseFinishedOverlays() {
+  for (size_t i = numChildren(); i-- > 0;) {
+    Clip* c = childAt(i)->asClip();
+    if (c && c != sceneScherm && !c->isPlaying()) removeChild(c);
+  }
+}
+
+// ---- Helpers ----
+
+DisplayObject& Main::obj(const std::string& name) { return clip(name); }
+
+Clip& Main::clip(const std::string& name) {
+  DisplayObject* found = sceneScherm ? sceneScherm->find(name) : nullptr;
+  if (found && found->asClip()) return *found->asClip();
+  if (!standIn_) standIn_ = std::make_unique<Clip>();
+  return *standIn_;
+}
+
+DisplayObject& Main::objIn(const std::string& parent, const std::string& name) {
+  DisplayObject* found = clip(parent).find(name);
+  return found ? *found : clip("");
+}
+
+Text& Main::text(const std::string& name) {
+  DisplayObject* found = sceneScherm ? sceneScherm->find(name) : nullptr;
+  if (found && found->asText()) return *found->asText();
+  if (!standInText_) standInText_ = std::make_unique<Text>(TextDef{});
+  return *standInText_;
+}
+
+void Main::listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn) {
+  obj(name).addEventListener(ev, handler, [fn = std::move(fn)](const Event&) { fn(); });
+}
+
+void Main::listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn) {
+  o.addEventListener(ev, handler, std::move(fn));
+}
+
+void Main::unlisten(const std::string& name, Ev ev, const std::string& handler) {
+  obj(name).removeEventListener(ev, handler);
+}
+
+void Main::addDriver(const std::string& name, void (Main::*step)()) {
+  stage_->addDriver(name, [this, step] { (this->*step)(); });
+}
+
+void Main::removeDriver(const std::string& name) { stage_->removeDriver(name); }
+
+int Main::numberAfter(const std::string& name, const std::string& prefix) {
+  if (name.rfind(prefix, 0) != 0) return 0;
+  std::string digits = name.substr(prefix.size());
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(digits);
+}
+
+std::optional<std::string> Main::inspect(const std::string& name) const {
+  static const std::map<std::string, std::function<std::string(const Main&)>> fields = {
+      {"lvl", [](const Main& m) { return std::to_string(m.lvl); }},
+      {"hoogste", [](const Main& m) { return std::to_string(m.hoogste); }},
+      {"backstatus", [](const Main& m) { return std::to_string(m.backstatus); }},
+      {"musicon", [](const Main& m) { return std::string(m.musicon ? "1" : "0"); }},
+      {"flasher", [](const Main& m) { return std::string(m.flasher ? "1" : "0"); }},
+      {"isdeactivated", [](const Main& m) { return std::string(m.isdeactivated ? "1" : "0"); }},
+      {"pauzetel", [](const Main& m) { return std::to_string(m.pauzetel); }},
+      {"adteller", [](const Main& m) { return std::to_string(m.adteller); }},
+      {"hintlvlasked", [](const Main& m) { return std::to_string(m.hintlvlasked); }},
+      {"buttontel", [](const Main& m) { return std::to_string(m.buttontel); }},
+      {"introskipped", [](const Main& m) { return std::string(m.introskipped ? "1" : "0"); }},
+      {"sceneschermhoogte", [](const Main& m) { return std::to_string(m.sceneschermhoogte); }},
+      {"boordfactory", [](const Main& m) { return std::to_string(m.boordfactory); }},
+      {"frame",
+       [](const Main& m) {
+         std::string label = m.sceneScherm->currentLabel();
+         return label.empty() ? std::to_string(m.sceneScherm->currentFrame()) : label;
+       }},
+      {"drivers",
+       [](const Main& m) {
+         std::string all;
+         for (const auto& d : m.stage_->driverNames()) all += (all.empty() ? "" : ",") + d;
+         return all;
+       }},
+  };
+  auto it = fields.find(name);
+  if (it == fields.end() || !sceneScherm) return std::nullopt;
+  return it->second(*this);
+}
+
+}  // namespace drav

@@ -1,0 +1,183 @@
+#pragma once
+// The application object. All of the game's state lives in its fields, shared by the screens
+// and the levels; the screens and the level framework add their operations to it, and each
+// level family keeps its own behaviour in one file under levels/.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display.h"
+#include "library.h"
+#include "services.h"
+#include "stage.h"
+
+namespace drav {
+
+// Store environments, which pick the store buttons of the info screen and the store links.
+constexpr int ENV_ANDROID = 1;
+constexpr int ENV_IOS = 2;
+constexpr int ENV_AMAZON = 3;
+
+class Main : public Application {
+ public:
+  explicit Main(Host& host);
+
+  // ---- Platform events ----
+  void addedToStage(Stage& stage) override;
+  void activate() override { handleActivate(); }
+  void deactivate() override { handleDeactivate(); }
+  bool backKey() override { return onKeyDown(); }
+  std::optional<std::string> inspect(const std::string& name) const override;
+
+  // ---- App start-up, store, sounds, overlay and back key (app/main.cpp) ----
+  void init();
+  void initTheScene();
+  void startAtLevel(int n);
+  void handleDeactivate();
+  void handleActivate();
+  bool onKeyDown();
+  void playSound(const std::string& name);  // an effect, only while music is on
+  void startMainSong();
+  void stopMainSong();
+  void stopIntroSong();
+  void layOverlay();
+  void liftOverlay();
+  void writeSetting(const std::string& key, int value);
+
+  // ---- Splash, title intro, menu and level selector (screens/title.cpp) ----
+  void initPauzeke();
+  void PauzekeChecker();
+  void initTitle();
+  void TitelChecker();
+  void titleStep(int counter);
+  void showPattern(char pattern);
+  void buildMenu();
+  void skipbuttonClickEvent();
+  void titleReentry();
+  void onLinksClickEvent();
+  void onRechtsClickEvent();
+  void onEndholdClickEvent();
+  void LevelSelectHoldChecker();
+  void selectStep(int direction);
+  void theplaybuttonClickEvent();
+  void leaveMenu(int newBackstatus, bool tick);
+
+  // ---- Info and settings screens (screens/info_settings.cpp) ----
+  void theinfobuttonClickEvent();
+  void theconfigbuttonClickEvent();
+  void setUpInfoScreen();
+  void placeHeaderAndClose();
+  void toggleSetting(bool& setting, const std::string& button, const std::string& key);
+  void quitinfobuttonClickEvent();
+  void closeInfoScreen(bool tick);
+  void quitconfigbuttonClickEvent();
+  void closeSettingsScreen(bool tick);
+  void buttonmusicClick();
+  void buttonflashClick();
+  void buttoneraseClick();
+  void openLink(const std::string& address, bool tick);
+
+  // ---- Level lifecycle (level/lifecycle.cpp) ----
+  void initPreMainGame();
+  void initMainGame();
+  void initMainGameLevel();
+  void MainGameChecker();
+  void successSequence();
+  void deactivatethelevel();
+  void EndLevelChecker();
+  void quitbuttonClickEvent();
+  void quitnobuttonClickEvent();
+  void closeQuitDialog();
+  void quityesbuttonClickEvent();
+  void backtomenuChecker();
+  static double myEaseOut(double t, double b, double c, double d);
+  static double myEaseIn(double t, double b, double c, double d);
+
+  // ---- Hints (level/hints.cpp) ----
+  void hintbuttonClickEvent();
+  void hintveldClickEvent();
+
+  // ---- Helpers for screens and levels ----
+  // The object of that instance name in what the scene shows now. A name the content lacks
+  // yields a stand-in object off the stage, so a content slip never crashes the game.
+  DisplayObject& obj(const std::string& name);
+  Clip& clip(const std::string& name);
+  Text& text(const std::string& name);
+  // A named object inside another (the two toggles each hold a `musicoff`).
+  DisplayObject& objIn(const std::string& parent, const std::string& name);
+  // Registers or removes a listener keyed by the handler's name.
+  void listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn);
+  void listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn);
+  void unlisten(const std::string& name, Ev ev, const std::string& handler);
+  void addDriver(const std::string& name, void (Main::*step)());
+  void removeDriver(const std::string& name);
+  Stage& stage() { return *stage_; }
+  Host& host() { return host_; }
+  // The number after `prefix` in an instance name ("button12" -> 12), or 0.
+  static int numberAfter(const std::string& name, const std::string& prefix);
+
+  // ---- Application state ----
+  int omgeving = ENV_ANDROID;
+  int lvl = 1;
+  int hoogste = 1;
+  int hoogstelvl = 50;
+  int stageWidth = 0, stageHeight = 0;
+  double scalefactor = 1;
+  int sceneschermhoogte = 0;
+  int topcutout = 0;
+  double boordfactory = 1;
+  bool isdeactivated = false;
+  int backstatus = 1;
+  bool musicon = true;
+  bool flasher = true;
+  Clip* sceneScherm = nullptr;
+  ObjRef fadeScherm;
+  int myChannel = -1;       // channel of the main song, -1 when idle
+  int myChannelIntro = -1;  // channel of the intro song, -1 when idle
+
+  // Title and selector.
+  int pauzetel = 0;
+  int holdcounter = 0;
+  int selectclick = 0;
+  int contlvl = 0;
+  bool introskipped = false;
+
+  // Level lifecycle and hints.
+  bool levelsuccess = false;
+  int eerstegesplevel = 1;
+  int adteller = 0;  // the hint timer
+  int adtellerThreshold = 160;
+  int adtellerAfterHint = 150;
+  int hintlvlasked = 0;
+  int hintindex = 1;
+
+  // Shared scratch fields of the levels; each level's set-up gives the ones it reads a value.
+  int buttontel = 0, klikbut = 0, kliktel = 0, teller = 0;
+  int teller1 = 0, teller2 = 0, teller3 = 0, teller4 = 0;
+  int rem1 = 0, rem2 = 0, rem3 = 0, rem4 = 0, rem5 = 0, rem6 = 0, rem7 = 0;
+  std::array<bool, 16> bstate{};   // b1state .. b15state, by number
+  std::array<bool, 9> bstate2{};   // b1state2 .. b8state2
+  std::array<bool, 9> bstate3{};   // b1state3 .. b8state3
+  std::array<bool, 9> bstate4{};   // b1state4 .. b8state4
+  int richting = 0, cursork = 0, cursorl = 0;
+  bool swiper = false, solutioncheck = false;
+  std::array<int, 90> blokArray{};
+  std::vector<double> tweenarray = std::vector<double>(10, 0.0);
+  std::vector<double> tweenarray2 = std::vector<double>(10, 0.0);
+
+ private:
+  void readSettings();
+  void createSounds();
+  void releaseFinishedOverlays();
+  void traceSceneFrame(const Clip& scene);
+
+  Host& host_;
+  Stage* stage_ = nullptr;
+  std::unique_ptr<Clip> standIn_;
+  std::unique_ptr<Text> standInText_;
+};
+
+}  // namespace drav
