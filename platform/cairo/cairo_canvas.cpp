@@ -52,15 +52,6 @@ void useGameFont(cairo_t* cr) {
   cairo_font_options_destroy(options);
 }
 
-std::vector<std::string> splitLines(const std::string& value) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t nl; (nl = value.find('\n', start)) != std::string::npos; start = nl + 1)
-    lines.push_back(value.substr(start, nl - start));
-  lines.push_back(value.substr(start));
-  return lines;
-}
-
 double lineStart(const Rect& box, Align align, double advance) {
   switch (align) {
     case Align::Left:
@@ -152,7 +143,11 @@ void CairoCanvas::text(const TextDef& def, const std::string& value, double alph
   setColor(cr_, def.color, alpha);
   cairo_font_extents_t fe;
   cairo_font_extents(cr_, &fe);
-  std::vector<std::string> lines = splitLines(value);
+  std::vector<std::string> lines = wrapText(value, def.box.w, [this](const std::string& line) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr_, line.c_str(), &te);
+    return te.x_advance;
+  });
   const double lineHeight = 1.15 * def.size;
   // The middle of the block sits at the middle of the box; each baseline lies half the
   // difference of ascent and descent below its line's middle.

@@ -29,6 +29,35 @@ void drawObject(const DisplayObject& obj, const Matrix& parentMatrix, double par
 
 }  // namespace
 
+std::vector<std::string> wrapText(const std::string& value, double width,
+                                  const std::function<double(const std::string&)>& measure) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    size_t nl = value.find('\n', start);
+    std::string paragraph = value.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    std::string line;
+    size_t pos = 0;
+    while (pos <= paragraph.size()) {
+      size_t space = paragraph.find(' ', pos);
+      std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && measure(candidate) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+      if (space == std::string::npos) break;
+      pos = space + 1;
+    }
+    lines.push_back(line);
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
 void drawTree(const DisplayObject& root, Canvas& canvas, const Color& background) {
   canvas.clear(background);
   Matrix parent;  // the root's parent is the screen itself

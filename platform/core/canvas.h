@@ -1,7 +1,9 @@
 #pragma once
 // The small drawing interface every backend implements, and the walk that draws a tree on it.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "content_defs.h"
 #include "display.h"
@@ -17,6 +19,11 @@ class Canvas {
   virtual void stroke(const Path& path, const Color& color, double width, LineCap cap, double alpha) = 0;
   virtual void text(const TextDef& def, const std::string& value, double alpha) = 0;
 };
+
+// Breaks a text into the lines a box of `width` shows: at each '\n', and at spaces where a line
+// would be wider than the box (a single word wider than the box keeps its own line).
+std::vector<std::string> wrapText(const std::string& value, double width,
+                                  const std::function<double(const std::string&)>& measure);
 
 // Draws the visible tree below `root`, back to front.
 void drawTree(const DisplayObject& root, Canvas& canvas, const Color& background);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "canvas.h"
 #include "library.h"
 
 namespace drav {
@@ -75,6 +76,21 @@ TEST(Content, SvgPathDataIsReadAbsoluteAndRelative) {
     Path fresh;
     EXPECT_FALSE(parseSvgPath(bad, fresh, error)) << bad;
   }
+}
+
+}  // namespace
+}  // namespace drav
+
+namespace drav {
+namespace {
+
+TEST(Text, WrapsAtSpacesWithinTheBoxWidth) {
+  auto width = [](const std::string& s) { return double(s.size()); };  // one unit a letter
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(wrapText("HINT 1: PUSH THE BUTTON", 12, width), (Lines{"HINT 1: PUSH", "THE BUTTON"}));
+  EXPECT_EQ(wrapText("ONE\nTWO THREE", 5, width), (Lines{"ONE", "TWO", "THREE"}));
+  EXPECT_EQ(wrapText("ENORMOUSWORD X", 4, width), (Lines{"ENORMOUSWORD", "X"}));
+  EXPECT_EQ(wrapText("", 4, width), (Lines{""}));
 }
 
 }  // namespace
