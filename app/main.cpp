@@ -174,6 +174,7 @@ void Main::layOverlay() {
   overlay->setX(stageWidth / 2.0);
   overlay->setY(stageHeight / 2.0);
   overlay->gotoAndPlay(1);
+  overlay->setTouchable(false);  // the flash is only light: touches go through to the scene
   fadeScherm = addChild(std::move(overlay));
 }
 
@@ -253,6 +254,8 @@ std::optional<std::string> Main::inspect(const std::string& name) const {
       {"introskipped", [](const Main& m) { return std::string(m.introskipped ? "1" : "0"); }},
       {"sceneschermhoogte", [](const Main& m) { return std::to_string(m.sceneschermhoogte); }},
       {"boordfactory", [](const Main& m) { return std::to_string(m.boordfactory); }},
+      {"overlays",
+       [](const Main& m) { return std::to_string(m.numChildren() - 1); }},  // flash overlays above the scene
       {"frame",
        [](const Main& m) {
          std::string label = m.sceneScherm->currentLabel();

@@ -71,6 +71,9 @@ class DisplayObject {
   void setRotation(double v) { set(rotation_, v); }
   void setAlpha(double v) { set(alpha_, v); }
   void setVisible(bool v);
+  // An object that is not touchable (with its children) lets touches through to what is below.
+  bool touchable() const { return touchable_; }
+  void setTouchable(bool t) { touchable_ = t; }
 
   // Size of the current content in the parent's space; setting it scales the object.
   double width() const { return boundsInParent().w; }
@@ -134,6 +137,7 @@ class DisplayObject {
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
+  bool touchable_ = true;
   Container* parent_ = nullptr;
   const PlacementDef* placement_ = nullptr;
   std::vector<Listener> listeners_;

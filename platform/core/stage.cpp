@@ -7,7 +7,7 @@ namespace drav {
 namespace {
 
 DisplayObject* hitIn(DisplayObject& obj, const Matrix& parentMatrix, Point screen) {
-  if (!obj.visible()) return nullptr;
+  if (!obj.visible() || !obj.touchable()) return nullptr;
   Matrix m = parentMatrix * obj.localMatrix();
   if (Container* c = obj.asContainer()) {
     for (size_t i = c->numChildren(); i-- > 0;)

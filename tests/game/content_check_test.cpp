@@ -1,0 +1,107 @@
+// Holds the content to the names and frame labels the code looks up, and the screens'
+// placement to the screen, at both ends of the portrait shapes the game supports.
+
+#include "app/content_names.h"
+#include "game_fixture.h"
+#include "level/level_registry.h"
+
+namespace drav {
+namespace {
+
+using testing::gameContent;
+
+DisplayObject* findPath(Clip& scene, const std::string& path) {
+  Container* scope = &scene;
+  DisplayObject* found = nullptr;
+  size_t start = 0;
+  while (scope) {
+    size_t slash = path.find('/', start);
+    found = scope->find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (!found || slash == std::string::npos) return found;
+    scope = found->asContainer();
+    start = slash + 1;
+  }
+  return nullptr;
+}
+
+void goTo(Clip& scene, const std::string& frame) {
+  if (frame.find_first_not_of("0123456789") == std::string::npos)
+    scene.gotoAndStop(std::stoi(frame));
+  else
+    scene.gotoAndStop(frame);
+}
+
+TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
+  auto scene = gameContent().instantiate("game_scene");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(gameContent().symbol("fademovie"), nullptr);
+  EXPECT_EQ(scene->totalFrames(), 56);
+  for (const char* label : {"configscherm", "infoscherm"}) EXPECT_TRUE(scene->hasLabel(label)) << label;
+  for (const FrameNames& f : shellContentNames()) {
+    goTo(*scene, f.frame);
+    for (const std::string& name : f.names) EXPECT_NE(findPath(*scene, name), nullptr) << f.frame << ": " << name;
+  }
+  for (int n = 1; n <= 50; ++n) {
+    std::string label = "l" + std::to_string(n);
+    ASSERT_TRUE(scene->hasLabel(label)) << label;
+    goTo(*scene, label);
+    std::vector<std::string> names = levelFrameNames();
+    if (const LevelHooks* hooks = levelHooks(n)) names.insert(names.end(), hooks->names.begin(), hooks->names.end());
+    for (const std::string& name : names) EXPECT_NE(findPath(*scene, name), nullptr) << label << ": " << name;
+  }
+}
+
+int framesOf(Clip& scene, const std::string& name) {
+  Clip* c = scene.findAs<Clip>(name);
+  return c ? c->totalFrames() : 0;
+}
+
+TEST(ContentCheck, AnimatedObjectsHaveTheFramesTheCodePlays) {
+  auto scene = gameContent().instantiate("game_scene");
+  scene->gotoAndStop(4);
+  EXPECT_GE(framesOf(*scene, "movier"), 2);
+  for (int i = 1; i <= 16; ++i) EXPECT_GE(framesOf(*scene, "b" + std::to_string(i)), 2) << i;
+  scene->gotoAndStop("configscherm");
+  for (const char* name : {"buttonmusic", "buttonflash", "buttonerase"})
+    EXPECT_GE(framesOf(*scene, name), 2) << name;
+  scene->gotoAndStop("l1");
+  EXPECT_GE(framesOf(*scene, "buttonhint"), 2);
+  EXPECT_GE(framesOf(*scene, "button1"), 2);
+  for (int i = 1; i <= 5; ++i) EXPECT_GE(framesOf(*scene, "bar" + std::to_string(i)), 3) << i;
+}
+
+// Everything a player must see or touch lies on the screen, at 4:3 and at 22:9.
+class ScreenShapes : public testing::GameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void expectOnScreen(const std::vector<std::string>& names, const std::string& where) {
+    Rect screen = Rect::of(-1, -1, session->stage().width() + 2, session->stage().height() + 2);
+    for (const std::string& name : names) {
+      DisplayObject* o = session->lookup(name);
+      ASSERT_NE(o, nullptr) << where << ": " << name;
+      if (!o->shownOnScreen()) continue;
+      Rect b = o->globalBounds();
+      EXPECT_TRUE(screen.contains({b.x, b.y}) && screen.contains({b.right(), b.bottom()}))
+          << where << ": " << name << " at " << b.x << "," << b.y << " " << b.w << "x" << b.h << " on "
+          << screen.w << "x" << screen.h;
+    }
+  }
+};
+
+TEST_P(ScreenShapes, ControlsStayOnScreen) {
+  start(Start().sized(1080, GetParam()).with("sohigh", 5));
+  play("frames 80\ntap skipbutton\nframes 1");
+  expectOnScreen({"movier", "playbutton", "buttoninfo", "buttonconfig", "kont", "contlinks", "contrechts"}, "menu");
+  play("tap theinfobutton");
+  expectOnScreen({"quit", "kop", "koptekst", "buttontwitter", "buttonfacebook", "buttoninstagram", "buttonmail",
+                  "buttonspotify", "buttonbandcamp", "buttongoogleplay", "buttongoogleplayvesko"},
+                 "info");
+  play("back\nframes 1\ntap theconfigbutton");
+  expectOnScreen({"quit", "kop", "buttonmusic", "buttonflash", "buttonerase", "sprivacy"}, "settings");
+  play("back\nframes 1\ntap theplaybutton\nframes 161\ntap buttonhintecht");
+  expectOnScreen({"quit", "buttonhint", "hintveld", "button1", "bar1", "bar5"}, "level");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ScreenShapes, ::testing::Values(1440, 2160, 2640));
+
+}  // namespace
+}  // namespace drav

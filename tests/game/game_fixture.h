@@ -1,0 +1,123 @@
+#pragma once
+// Plays the real game in-process through the headless session, with its own content.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/main.h"
+#include "library.h"
+#include "session.h"
+
+namespace drav::testing {
+
+inline const Library& gameContent() {
+  static const Library* lib = [] {
+    auto* l = new Library();
+    l->loadDirectory(DRAV_CONTENT_DIR);
+    return l;
+  }();
+  return *lib;
+}
+
+// A fresh temporary folder per fixture, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "drav-test-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+class GameTest : public ::testing::Test {
+ protected:
+  struct Start {
+    int width = 1080, height = 2160;
+    int level = 0;  // 0: from the splash
+    std::map<std::string, int> store;
+    std::string rawStore;  // written as the store file's text when not empty
+
+    static Start atLevel(int n) {
+      Start s;
+      s.level = n;
+      return s;
+    }
+    Start& with(const std::string& key, int v) {
+      store[key] = v;
+      return *this;
+    }
+    Start& sized(int w, int h) {
+      width = w;
+      height = h;
+      return *this;
+    }
+  };
+
+  void start(const Start& s) {
+    std::string storePath = dir.file("store.json");
+    if (!s.rawStore.empty() || !s.store.empty()) {
+      std::ofstream out(storePath);
+      if (!s.rawStore.empty()) {
+        out << s.rawStore;
+      } else {
+        out << "{";
+        bool first = true;
+        for (const auto& [k, v] : s.store) {
+          out << (first ? "" : ",") << "\"" << k << "\":" << v;
+          first = false;
+        }
+        out << "}";
+      }
+    }
+    Session::Config config;
+    config.width = s.width;
+    config.height = s.height;
+    config.storePath = storePath;
+    if (s.level) config.gameOptions["level"] = std::to_string(s.level);
+    trace.str("");
+    session = std::make_unique<Session>(config, gameContent(), createApplication, &trace);
+  }
+  void start() { start(Start{}); }
+
+  // Runs script lines; a failed expectation fails the test with the script's message.
+  void play(const std::string& script) {
+    std::string error;
+    auto cmds = parseScript(script, error);
+    ASSERT_TRUE(cmds) << error;
+    std::string failure;
+    EXPECT_EQ(session->run(*cmds, failure), 0) << failure;
+  }
+
+  Main& game() { return static_cast<Main&>(session->app()); }
+  std::string value(const std::string& name) { return session->valueOf(name).value_or("<none>"); }
+  bool traced(const std::string& line) const { return ("\n" + trace.str()).find("\n" + line + "\n") != std::string::npos; }
+  int count(const std::string& fragment) const {
+    int n = 0;
+    std::string all = trace.str();
+    for (size_t p = all.find(fragment); p != std::string::npos; p = all.find(fragment, p + 1)) ++n;
+    return n;
+  }
+  std::optional<int> storedValue(const std::string& key) {
+    FileStore fresh(dir.file("store.json"));
+    return fresh.get(key);
+  }
+
+  TempDir dir;
+  std::ostringstream trace;
+  std::unique_ptr<Session> session;
+};
+
+}  // namespace drav::testing
