@@ -193,18 +193,25 @@ void Main::releaseFinishedOverlays() {
 
 // ---- Helpers ----
 
-DisplayObject& Main::obj(const std::string& name) { return clip(name); }
+DisplayObject& Main::obj(const std::string& name) {
+  DisplayObject* found = sceneScherm ? sceneScherm->find(name) : nullptr;
+  return found ? *found : standIn();
+}
 
 Clip& Main::clip(const std::string& name) {
   DisplayObject* found = sceneScherm ? sceneScherm->find(name) : nullptr;
   if (found && found->asClip()) return *found->asClip();
+  return standIn();
+}
+
+Clip& Main::standIn() {
   if (!standIn_) standIn_ = std::make_unique<Clip>();
   return *standIn_;
 }
 
 DisplayObject& Main::objIn(const std::string& parent, const std::string& name) {
   DisplayObject* found = clip(parent).find(name);
-  return found ? *found : clip("");
+  return found ? *found : standIn();
 }
 
 Text& Main::text(const std::string& name) {

@@ -158,10 +158,18 @@ class Main : public Application {
   int buttontel = 0, klikbut = 0, kliktel = 0, teller = 0;
   int teller1 = 0, teller2 = 0, teller3 = 0, teller4 = 0;
   int rem1 = 0, rem2 = 0, rem3 = 0, rem4 = 0, rem5 = 0, rem6 = 0, rem7 = 0;
-  std::array<bool, 16> bstate{};   // b1state .. b15state, by number
-  std::array<bool, 9> bstate2{};   // b1state2 .. b8state2
-  std::array<bool, 9> bstate3{};   // b1state3 .. b8state3
-  std::array<bool, 9> bstate4{};   // b1state4 .. b8state4
+  bool b1state = false, b2state = false, b3state = false, b4state = false, b5state = false;
+  bool b6state = false, b7state = false, b8state = false, b9state = false, b10state = false;
+  bool b11state = false, b12state = false, b13state = false, b14state = false, b15state = false;
+  bool b1state2 = false, b2state2 = false, b3state2 = false, b4state2 = false;
+  bool b5state2 = false, b6state2 = false, b7state2 = false, b8state2 = false;
+  bool b1state3 = false, b2state3 = false, b3state3 = false, b4state3 = false;
+  bool b5state3 = false, b6state3 = false, b7state3 = false, b8state3 = false;
+  bool b1state4 = false, b2state4 = false, b3state4 = false, b4state4 = false;
+  bool b5state4 = false, b6state4 = false, b7state4 = false, b8state4 = false;
+  // The screen divisions many levels lay out on: seven rows, or eight bars.
+  int blokhoogte = 0;  // ceiling(2 * sceneschermhoogte / 7)
+  int barhoogte = 0;   // ceiling(sceneschermhoogte / 4)
   int richting = 0, cursork = 0, cursorl = 0;
   bool swiper = false, solutioncheck = false;
   std::array<int, 90> blokArray{};
@@ -173,6 +181,7 @@ class Main : public Application {
   void createSounds();
   void releaseFinishedOverlays();
   void traceSceneFrame(const Clip& scene);
+  Clip& standIn();
 
   Host& host_;
   Stage* stage_ = nullptr;
