@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "display.h"
+#include "levels/arrow_chains_fields.h"
+#include "levels/arrow_taps_fields.h"
+#include "levels/sliding_blocks_fields.h"
+#include "levels/trail_drag_fields.h"
 #include "library.h"
 #include "services.h"
 #include "stage.h"
@@ -21,7 +25,12 @@ constexpr int ENV_ANDROID = 1;
 constexpr int ENV_IOS = 2;
 constexpr int ENV_AMAZON = 3;
 
-class Main : public Application {
+// Each level family that keeps fields of its own adds its field struct as a base here.
+class Main : public Application,
+             public TrailDragFields,
+             public SlidingBlockFields,
+             public ArrowTapFields,
+             public ArrowChainFields {
  public:
   explicit Main(Host& host);
 
