@@ -179,6 +179,7 @@ class Main : public Application,
   // The screen divisions many levels lay out on: seven rows, or eight bars.
   int blokhoogte = 0;  // ceiling(2 * sceneschermhoogte / 7)
   int barhoogte = 0;   // ceiling(sceneschermhoogte / 4)
+  int blokhoogteb = 0;  // a block's height: two units more than the row pitch, so no seam shows
   int richting = 0, cursork = 0, cursorl = 0;
   bool swiper = false, solutioncheck = false;
   std::array<int, 90> blokArray{};
