@@ -97,7 +97,7 @@ TEST_P(ScreenShapes, ControlsStayOnScreen) {
                  "info");
   play("back\nframes 1\ntap theconfigbutton");
   expectOnScreen({"quit", "kop", "buttonmusic", "buttonflash", "buttonerase", "sprivacy"}, "settings");
-  play("back\nframes 1\ntap theplaybutton\nframes 161\ntap buttonhintecht");
+  play("back\nframes 1\ntap contlinks\ntap contlinks\ntap contlinks\ntap contlinks\ntap theplaybutton\nframes 161\ntap buttonhintecht");
   expectOnScreen({"quit", "buttonhint", "hintveld", "button1", "bar1", "bar5"}, "level");
 }
 

@@ -100,9 +100,9 @@ TEST_F(GameTest, BackKeyInEveryState) {
   EXPECT_EQ(count("sound sndTikstil"), ticksBefore + 3);  // play, the quit control and "no" tick
   // Between levels the quit control is hidden and the key does nothing.
   game().levelsuccess = true;
-  play("frames 1\nback\nexpect backstatus 5\nexpect quitscherm.visible 0\nframes 29\nexpect frame l4");
-  play("tap quitbutton\ntap buttonyes\nexpect backstatus 1\nframes 1\nexpect frame 4\nexpect lvlnbr.text 4");
-  play("frames 1\nback");
+  play("frames 1\nback\nexpect backstatus 5\nexpect quitscherm.visible 0\nframes 30\nexpect frame l4");
+  play("tap quitbutton\ntap buttonyes\nexpect backstatus 1\nframes 1\nexpect frame 4\nframes 1\nexpect lvlnbr.text 4");
+  play("back");
   EXPECT_TRUE(session->host().exitRequested());
 }
 
