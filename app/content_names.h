@@ -6,7 +6,7 @@
 namespace drav {
 
 struct FrameNames {
-  std::string frame;  // a frame label of the scene, or its number
+  std::string frame;               // a frame label of the scene, or its number
   std::vector<std::string> names;  // instance names, or paths of names joined by '/'
 };
 

@@ -10,8 +10,10 @@ constexpr const char* kPhotos = DRAV_URL_PHOTOS;
 constexpr const char* kNewsletter = DRAV_URL_NEWSLETTER;
 constexpr const char* kStreamMusic = DRAV_URL_STREAM_MUSIC;
 constexpr const char* kBuyMusic = DRAV_URL_BUY_MUSIC;
-constexpr const char* kCatalogue[] = {DRAV_URL_CATALOGUE_ANDROID, DRAV_URL_CATALOGUE_IOS, DRAV_URL_CATALOGUE_AMAZON};
-constexpr const char* kSiblingGame[] = {DRAV_URL_SIBLING_ANDROID, DRAV_URL_SIBLING_IOS, DRAV_URL_CATALOGUE_AMAZON};
+constexpr const char* kCatalogue[] = {DRAV_URL_CATALOGUE_ANDROID, DRAV_URL_CATALOGUE_IOS,
+                                      DRAV_URL_CATALOGUE_AMAZON};
+constexpr const char* kSiblingGame[] = {DRAV_URL_SIBLING_ANDROID, DRAV_URL_SIBLING_IOS,
+                                        DRAV_URL_CATALOGUE_AMAZON};
 constexpr const char* kPrivacy = DRAV_URL_PRIVACY;
 
 }  // namespace drav::links

@@ -242,7 +242,8 @@ void Main::removeDriver(const std::string& name) { stage_->removeDriver(name); }
 int Main::numberAfter(const std::string& name, const std::string& prefix) {
   if (name.rfind(prefix, 0) != 0) return 0;
   std::string digits = name.substr(prefix.size());
-  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
   return std::stoi(digits);
 }
 

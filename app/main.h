@@ -177,8 +177,8 @@ class Main : public Application,
   bool b1state4 = false, b2state4 = false, b3state4 = false, b4state4 = false;
   bool b5state4 = false, b6state4 = false, b7state4 = false, b8state4 = false;
   // The screen divisions many levels lay out on: seven rows, or eight bars.
-  int blokhoogte = 0;  // ceiling(2 * sceneschermhoogte / 7)
-  int barhoogte = 0;   // ceiling(sceneschermhoogte / 4)
+  int blokhoogte = 0;   // ceiling(2 * sceneschermhoogte / 7)
+  int barhoogte = 0;    // ceiling(sceneschermhoogte / 4)
   int blokhoogteb = 0;  // a block's height: two units more than the row pitch, so no seam shows
   int richting = 0, cursork = 0, cursorl = 0;
   bool swiper = false, solutioncheck = false;

@@ -1,9 +1,10 @@
 // The hint button and the hint field shared by every level.
 
+#include "level/hints.h"
+
 #include <string>
 
 #include "app/main.h"
-#include "level/hints.h"
 
 namespace drav {
 

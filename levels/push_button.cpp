@@ -34,8 +34,8 @@ void tearDownLevel1(Main& m) {
   m.obj("lv1").setVisible(false);
 }
 
-const LevelRegistration level1(1, {setUpLevel1, nullptr, tearDownLevel1,
-                                   {"button1", "bar1", "bar2", "bar3", "bar4", "bar5", "lv1"}});
+const LevelRegistration level1(
+    1, {setUpLevel1, nullptr, tearDownLevel1, {"button1", "bar1", "bar2", "bar3", "bar4", "bar5", "lv1"}});
 
 }  // namespace
 

@@ -323,7 +323,8 @@ void Clip::showFrame(int frame) {
   // Rebuild in authored stacking order, reusing the instances that span both frames.
   for (const PlacementDef& pl : def_->children) {
     if (pl.from > frame || frame > pl.to) continue;
-    auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& c) { return c && c->placement_ == &pl; });
+    auto it =
+        std::find_if(kept.begin(), kept.end(), [&](const auto& c) { return c && c->placement_ == &pl; });
     std::unique_ptr<DisplayObject> obj;
     if (it != kept.end()) {
       obj = std::move(*it);

@@ -74,7 +74,8 @@ class ContentReader {
     if (!syms.is_object()) fail(file, "symbols", "must be an object of name: symbol");
     for (const auto& [name, value] : syms.items()) {
       std::string object = "symbol '" + name + "'";
-      if (lib_.symbols_.count(name)) fail(file, object, "defined twice (also in " + lib_.symbols_[name].file + ")");
+      if (lib_.symbols_.count(name))
+        fail(file, object, "defined twice (also in " + lib_.symbols_[name].file + ")");
       if (!value.is_object()) fail(file, object, "must be an object");
       SymbolDef& def = lib_.symbols_[name];
       def.name = name;
@@ -137,13 +138,16 @@ class ContentReader {
       f = ref.get<int>();
     } else if (ref.is_string()) {
       auto found = def.frameOf(ref.get<std::string>());
-      if (!found) fail(file, object, std::string(what) + " names unknown frame label '" + ref.get<std::string>() + "'");
+      if (!found)
+        fail(file, object, std::string(what) + " names unknown frame label '" + ref.get<std::string>() + "'");
       f = *found;
     } else {
       fail(file, object, std::string(what) + " must be a frame number or label");
     }
     if (f < 1 || f > def.frames)
-      fail(file, object, std::string(what) + " frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
+      fail(
+          file, object,
+          std::string(what) + " frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
     return f;
   }
 
@@ -157,8 +161,9 @@ class ContentReader {
       out.push_back(n.get<double>());
     }
     if (out.size() < minCount || (pairs && out.size() % 2))
-      fail(file, object, std::string("'") + key + "' needs " + (pairs ? "pairs of numbers, at least " : "") +
-                             std::to_string(minCount) + " numbers");
+      fail(file, object,
+           std::string("'") + key + "' needs " + (pairs ? "pairs of numbers, at least " : "") +
+               std::to_string(minCount) + " numbers");
     return out;
   }
 
@@ -184,7 +189,8 @@ class ContentReader {
         ++present;
         kind = k;
       }
-    if (present != 1) fail(file, object, "a shape needs exactly one of rect, ellipse, circle, poly, line, path");
+    if (present != 1)
+      fail(file, object, "a shape needs exactly one of rect, ellipse, circle, poly, line, path");
     closed = kind != "line";
     if (kind == "rect") {
       auto n = numbers(file, object, v, "rect", 4, false);
@@ -229,10 +235,14 @@ class ContentReader {
       prim.stroke = colour(file, object, v["stroke"]);
       prim.strokeWidth = number(file, object, v, "width", 2);
       std::string cap = v.value("cap", "round");
-      if (cap == "round") prim.cap = LineCap::Round;
-      else if (cap == "butt") prim.cap = LineCap::Butt;
-      else if (cap == "square") prim.cap = LineCap::Square;
-      else fail(file, object, "unknown line cap '" + cap + "'");
+      if (cap == "round")
+        prim.cap = LineCap::Round;
+      else if (cap == "butt")
+        prim.cap = LineCap::Butt;
+      else if (cap == "square")
+        prim.cap = LineCap::Square;
+      else
+        fail(file, object, "unknown line cap '" + cap + "'");
     }
     if (!prim.hasFill && !prim.hasStroke) fail(file, object, "a shape needs a fill or a stroke");
     if (!prim.closed && !prim.hasStroke) fail(file, object, "a line needs a stroke");
@@ -245,7 +255,8 @@ class ContentReader {
     auto def = std::make_shared<ShapeDef>();
     if (v.contains("shape")) def->primitives.push_back(primitive(file, object, v["shape"]));
     if (v.contains("shapes")) {
-      if (!v["shapes"].is_array() || v["shapes"].empty()) fail(file, object, "'shapes' must be a non-empty array");
+      if (!v["shapes"].is_array() || v["shapes"].empty())
+        fail(file, object, "'shapes' must be a non-empty array");
       for (const auto& s : v["shapes"]) def->primitives.push_back(primitive(file, object, s));
     }
     for (const auto& p : def->primitives) def->bounds.include(p.bounds);
@@ -260,10 +271,14 @@ class ContentReader {
     t.size = number(file, object, v, "size", 40);
     t.color = v.contains("color") ? colour(file, object, v["color"]) : Color{};
     std::string align = v.value("align", "centre");
-    if (align == "left") t.align = Align::Left;
-    else if (align == "centre" || align == "center") t.align = Align::Centre;
-    else if (align == "right") t.align = Align::Right;
-    else fail(file, object, "unknown text alignment '" + align + "'");
+    if (align == "left")
+      t.align = Align::Left;
+    else if (align == "centre" || align == "center")
+      t.align = Align::Centre;
+    else if (align == "right")
+      t.align = Align::Right;
+    else
+      fail(file, object, "unknown text alignment '" + align + "'");
     if (!v.contains("box")) fail(file, object, "a text needs a 'box' [x, y, w, h]");
     auto b = numbers(file, object, v, "box", 4, false);
     t.box = Rect::of(b[0], b[1], b[2], b[3]);
@@ -301,9 +316,12 @@ class ContentReader {
     key.rotation = opt("rotation");
     key.alpha = opt("alpha");
     std::string ease = k.value("ease", "linear");
-    if (ease == "in") key.ease = Ease::In;
-    else if (ease == "out") key.ease = Ease::Out;
-    else if (ease != "linear") fail(file, object, "unknown ease '" + ease + "'");
+    if (ease == "in")
+      key.ease = Ease::In;
+    else if (ease == "out")
+      key.ease = Ease::Out;
+    else if (ease != "linear")
+      fail(file, object, "unknown ease '" + ease + "'");
     return key;
   }
 
@@ -314,7 +332,8 @@ class ContentReader {
                               : "#" + std::to_string(index + 1));
     if (!v.is_object()) fail(file, object, "a child must be an object");
     static const std::string known =
-        " name symbol shape shapes text frames depth x y scale scaleX scaleY rotation alpha visible frame play keys ";
+        " name symbol shape shapes text frames depth x y scale scaleX scaleY rotation alpha visible frame "
+        "play keys ";
     for (const auto& [key, unused] : v.items())
       if (known.find(" " + key + " ") == std::string::npos) fail(file, object, "unknown field '" + key + "'");
     PlacementDef pl;
@@ -323,7 +342,8 @@ class ContentReader {
       if (!v["name"].is_string()) fail(file, object, "'name' must be a string");
       pl.name = v["name"].get<std::string>();
     }
-    int kinds = int(v.contains("symbol")) + int(v.contains("shape") || v.contains("shapes")) + int(v.contains("text"));
+    int kinds = int(v.contains("symbol")) + int(v.contains("shape") || v.contains("shapes")) +
+                int(v.contains("text"));
     if (kinds != 1) fail(file, object, "a child needs exactly one of symbol, shape(s) or text");
     if (v.contains("symbol")) {
       if (!v["symbol"].is_string()) fail(file, object, "'symbol' must be a symbol name");
@@ -348,15 +368,19 @@ class ContentReader {
     pl.visible = boolField(file, object, v, "visible", true);
     if (v.contains("play")) pl.play = boolField(file, object, v, "play", false);
     if (v.contains("frame")) {
-      if (v["frame"].is_number_integer()) pl.startFrame = v["frame"].get<int>();
-      else if (v["frame"].is_string()) pl.startLabel = v["frame"].get<std::string>();
-      else fail(file, object, "'frame' must be a frame number or label of the child's symbol");
+      if (v["frame"].is_number_integer())
+        pl.startFrame = v["frame"].get<int>();
+      else if (v["frame"].is_string())
+        pl.startLabel = v["frame"].get<std::string>();
+      else
+        fail(file, object, "'frame' must be a frame number or label of the child's symbol");
       if (pl.kind != PlacementDef::Symbol) fail(file, object, "'frame' is only for symbol children");
     }
     if (v.contains("keys")) {
       if (!v["keys"].is_array()) fail(file, object, "'keys' must be an array");
       for (const auto& k : v["keys"]) pl.keys.push_back(keyOf(file, object, def, k));
-      std::stable_sort(pl.keys.begin(), pl.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+      std::stable_sort(pl.keys.begin(), pl.keys.end(),
+                       [](const Key& a, const Key& b) { return a.frame < b.frame; });
     }
     return pl;
   }
@@ -380,7 +404,8 @@ class ContentReader {
       for (PlacementDef& pl : def.children) {
         if (pl.kind != PlacementDef::Symbol) continue;
         auto it = lib_.symbols_.find(pl.symbolName);
-        if (it == lib_.symbols_.end()) throw ContentError(pl.origin + ": unknown symbol '" + pl.symbolName + "'");
+        if (it == lib_.symbols_.end())
+          throw ContentError(pl.origin + ": unknown symbol '" + pl.symbolName + "'");
         pl.symbol = &it->second;
       }
     }
@@ -402,8 +427,8 @@ class ContentReader {
           pl.startFrame = *f;
         }
         if (pl.startFrame < 1 || pl.startFrame > pl.symbol->frames)
-          throw ContentError(pl.origin + ": start frame " + std::to_string(pl.startFrame) + " is outside 1.." +
-                             std::to_string(pl.symbol->frames));
+          throw ContentError(pl.origin + ": start frame " + std::to_string(pl.startFrame) +
+                             " is outside 1.." + std::to_string(pl.symbol->frames));
       }
     }
   }
@@ -441,7 +466,9 @@ void Library::loadDirectory(const std::string& dir) {
   link();
 }
 
-void Library::loadText(const std::string& text, const std::string& file) { documents_.push_back({file, text}); }
+void Library::loadText(const std::string& text, const std::string& file) {
+  documents_.push_back({file, text});
+}
 
 void Library::link() {
   palette_.clear();

@@ -59,7 +59,9 @@ void Host::stopSong(const std::string& name, int channel) {
   if (b_.audio && channel >= 0) b_.audio->stop(channel);
 }
 
-bool Host::channelPlaying(int channel) const { return b_.audio && channel >= 0 && b_.audio->playing(channel); }
+bool Host::channelPlaying(int channel) const {
+  return b_.audio && channel >= 0 && b_.audio->playing(channel);
+}
 
 void Host::openUrl(const std::string& url) {
   if (!isWebAddress(url)) return;

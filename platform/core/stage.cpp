@@ -24,7 +24,8 @@ bool chainHolds(const std::vector<DisplayObject*>& chain, const DisplayObject* o
 
 }  // namespace
 
-Stage::Stage(int width, int height, Host& host) : width_(std::max(1, width)), height_(std::max(1, height)), host_(host) {}
+Stage::Stage(int width, int height, Host& host)
+    : width_(std::max(1, width)), height_(std::max(1, height)), host_(host) {}
 
 Stage::~Stage() {
   app_.reset();
@@ -151,7 +152,8 @@ void Stage::removeDriver(const std::string& name) {
 }
 
 bool Stage::hasDriver(const std::string& name) const {
-  return std::any_of(drivers_.begin(), drivers_.end(), [&](const Driver& d) { return d.active && d.name == name; });
+  return std::any_of(drivers_.begin(), drivers_.end(),
+                     [&](const Driver& d) { return d.active && d.name == name; });
 }
 
 std::vector<std::string> Stage::driverNames() const {

@@ -53,7 +53,10 @@ std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std
       o.height = h;
     } else if (a == "--script" || a == "--store" || a == "--content" || a == "--shots") {
       if (!(v = value())) return std::nullopt;
-      std::string& field = a == "--script" ? o.script : a == "--store" ? o.store : a == "--content" ? o.content : o.shotDir;
+      std::string& field = a == "--script"    ? o.script
+                           : a == "--store"   ? o.store
+                           : a == "--content" ? o.content
+                                              : o.shotDir;
       field = *v;
     } else if (a == "--level") {
       if (!(v = value())) return std::nullopt;

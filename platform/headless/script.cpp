@@ -51,24 +51,37 @@ class LineParser {
     c.line = line_;
     const std::string& verb = w_[0];
     bool ok = false;
-    if (verb == "frames") ok = frames(c);
-    else if (verb == "press") ok = pointer(c, ScriptCommand::Press, false);
-    else if (verb == "move") ok = pointer(c, ScriptCommand::Move, false);
-    else if (verb == "release") ok = pointer(c, ScriptCommand::Release, true);
-    else if (verb == "tap") ok = w_.size() == 2 && named(c, ScriptCommand::Tap);
-    else if (verb == "drag") ok = drag(c);
-    else if (verb == "swipe") ok = swipe(c);
-    else if (verb == "back") ok = bare(c, ScriptCommand::Back);
-    else if (verb == "deactivate") ok = bare(c, ScriptCommand::Deactivate);
-    else if (verb == "activate") ok = bare(c, ScriptCommand::Activate);
-    else if (verb == "shot") ok = shot(c);
-    else if (verb == "expect") ok = expect(c);
+    if (verb == "frames")
+      ok = frames(c);
+    else if (verb == "press")
+      ok = pointer(c, ScriptCommand::Press, false);
+    else if (verb == "move")
+      ok = pointer(c, ScriptCommand::Move, false);
+    else if (verb == "release")
+      ok = pointer(c, ScriptCommand::Release, true);
+    else if (verb == "tap")
+      ok = w_.size() == 2 && named(c, ScriptCommand::Tap);
+    else if (verb == "drag")
+      ok = drag(c);
+    else if (verb == "swipe")
+      ok = swipe(c);
+    else if (verb == "back")
+      ok = bare(c, ScriptCommand::Back);
+    else if (verb == "deactivate")
+      ok = bare(c, ScriptCommand::Deactivate);
+    else if (verb == "activate")
+      ok = bare(c, ScriptCommand::Activate);
+    else if (verb == "shot")
+      ok = shot(c);
+    else if (verb == "expect")
+      ok = expect(c);
     else {
       error = "line " + std::to_string(line_) + ": unknown command '" + verb + "'";
       return std::nullopt;
     }
     if (!ok) {
-      error = "line " + std::to_string(line_) + ": cannot read '" + verb + "' here; see the runner's script format";
+      error = "line " + std::to_string(line_) + ": cannot read '" + verb +
+              "' here; see the runner's script format";
       return std::nullopt;
     }
     return c;
@@ -132,11 +145,16 @@ class LineParser {
     c.kind = ScriptCommand::Swipe;
     if (w_.size() < 2 || w_.size() > 3) return false;
     const std::string& d = w_[1];
-    if (d == "right") c.direction = {1, 0};
-    else if (d == "left") c.direction = {-1, 0};
-    else if (d == "up") c.direction = {0, -1};
-    else if (d == "down") c.direction = {0, 1};
-    else return false;
+    if (d == "right")
+      c.direction = {1, 0};
+    else if (d == "left")
+      c.direction = {-1, 0};
+    else if (d == "up")
+      c.direction = {0, -1};
+    else if (d == "down")
+      c.direction = {0, 1};
+    else
+      return false;
     return w_.size() == 2 || (toNumber(w_[2], c.pixels) && c.pixels >= 0);
   }
   bool shot(ScriptCommand& c) {

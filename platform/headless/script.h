@@ -19,13 +19,13 @@ struct ScriptTarget {
 struct ScriptCommand {
   enum Kind { Frames, Press, Move, Release, Tap, Drag, Swipe, Back, Deactivate, Activate, Shot, Expect } kind;
   int line = 0;
-  int count = 0;                 // frames N; drag steps
+  int count = 0;                   // frames N; drag steps
   std::optional<ScriptTarget> at;  // where a pointer command acts (release may leave it out)
   std::optional<ScriptTarget> to;  // drag destination
-  Point direction;               // swipe: unit vector in screen pixels
-  double pixels = 200;           // swipe length
-  std::string file;              // shot
-  std::string name, value;       // expect
+  Point direction;                 // swipe: unit vector in screen pixels
+  double pixels = 200;             // swipe length
+  std::string file;                // shot
+  std::string name, value;         // expect
 };
 
 // Parses a whole script; on the first bad line returns nullopt with "line N: problem" in `error`.

@@ -34,17 +34,41 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenContent,
     ::testing::Values(
         BrokenCase{"bad json", R"({"symbols": {)", "not valid JSON"},
-        BrokenCase{"unknown colour", R"({"symbols": {"s": {"children": [{"name": "x", "shape": {"rect": [0,0,1,1], "fill": "blu"}}]}}})", "child 'x': unknown colour 'blu'"},
-        BrokenCase{"unknown symbol", R"({"symbols": {"s": {"children": [{"name": "x", "symbol": "nope"}]}}})", "unknown symbol 'nope'"},
-        BrokenCase{"bad path", R"({"symbols": {"s": {"children": [{"shape": {"path": "M 0 0 L 5", "fill": "dark"}}]}}})", "missing numbers"},
-        BrokenCase{"unknown label", R"({"symbols": {"s": {"frames": 2, "children": [{"name": "x", "frames": "l9", "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})", "unknown frame label 'l9'"},
-        BrokenCase{"frame out of range", R"({"symbols": {"s": {"frames": 2, "labels": {"a": 3}}}})", "label 'a'"},
-        BrokenCase{"two geometries", R"({"symbols": {"s": {"children": [{"shape": {"rect": [0,0,1,1], "circle": [0,0,1], "fill": "dark"}}]}}})", "exactly one of"},
-        BrokenCase{"cycle", R"({"symbols": {"s": {"children": [{"symbol": "t"}]}, "t": {"children": [{"symbol": "s"}]}}})", "contains itself"},
-        BrokenCase{"typo in a field", R"({"symbols": {"s": {"children": [{"name": "x", "visble": false, "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})", "unknown field 'visble'"},
+        BrokenCase{
+            "unknown colour",
+            R"({"symbols": {"s": {"children": [{"name": "x", "shape": {"rect": [0,0,1,1], "fill": "blu"}}]}}})",
+            "child 'x': unknown colour 'blu'"},
+        BrokenCase{"unknown symbol", R"({"symbols": {"s": {"children": [{"name": "x", "symbol": "nope"}]}}})",
+                   "unknown symbol 'nope'"},
+        BrokenCase{"bad path",
+                   R"({"symbols": {"s": {"children": [{"shape": {"path": "M 0 0 L 5", "fill": "dark"}}]}}})",
+                   "missing numbers"},
+        BrokenCase{
+            "unknown label",
+            R"({"symbols": {"s": {"frames": 2, "children": [{"name": "x", "frames": "l9", "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})",
+            "unknown frame label 'l9'"},
+        BrokenCase{"frame out of range", R"({"symbols": {"s": {"frames": 2, "labels": {"a": 3}}}})",
+                   "label 'a'"},
+        BrokenCase{
+            "two geometries",
+            R"({"symbols": {"s": {"children": [{"shape": {"rect": [0,0,1,1], "circle": [0,0,1], "fill": "dark"}}]}}})",
+            "exactly one of"},
+        BrokenCase{
+            "cycle",
+            R"({"symbols": {"s": {"children": [{"symbol": "t"}]}, "t": {"children": [{"symbol": "s"}]}}})",
+            "contains itself"},
+        BrokenCase{
+            "typo in a field",
+            R"({"symbols": {"s": {"children": [{"name": "x", "visble": false, "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})",
+            "unknown field 'visble'"},
         BrokenCase{"extend unknown", R"({"extend": {"nothing": []}})", "no symbol of that name"},
-        BrokenCase{"text without box", R"({"symbols": {"s": {"children": [{"name": "t", "text": {"value": "A"}}]}}})", "needs a 'box'"},
-        BrokenCase{"start frame label", R"({"symbols": {"s": {"children": [{"name": "c", "symbol": "t", "frame": "zz"}]}, "t": {"frames": 2}}})", "unknown label 'zz'"}));
+        BrokenCase{"text without box",
+                   R"({"symbols": {"s": {"children": [{"name": "t", "text": {"value": "A"}}]}}})",
+                   "needs a 'box'"},
+        BrokenCase{
+            "start frame label",
+            R"({"symbols": {"s": {"children": [{"name": "c", "symbol": "t", "frame": "zz"}]}, "t": {"frames": 2}}})",
+            "unknown label 'zz'"}));
 
 TEST(Content, ExtendAddsChildrenToAnotherFilesSymbolInDepthOrder) {
   Library lib;
@@ -52,8 +76,9 @@ TEST(Content, ExtendAddsChildrenToAnotherFilesSymbolInDepthOrder) {
     "symbols": {"scene": {"frames": 2, "labels": {"l1": 2},
       "children": [{"name": "top", "depth": 5, "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})",
                "scene.json");
-  lib.loadText(R"({"extend": {"scene": [{"name": "art", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})",
-               "l1.json");
+  lib.loadText(
+      R"({"extend": {"scene": [{"name": "art", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})",
+      "l1.json");
   lib.link();
   auto clip = lib.instantiate("scene");
   EXPECT_EQ(clip->numChildren(), 1u);
@@ -66,7 +91,8 @@ TEST(Content, ExtendAddsChildrenToAnotherFilesSymbolInDepthOrder) {
 TEST(Content, SvgPathDataIsReadAbsoluteAndRelative) {
   Path p;
   std::string error;
-  ASSERT_TRUE(parseSvgPath("M10 10 h20 v20 H10 z m5 5 l2 0 2 2 Q 20 20 25 25 T 30 30 C 1 1 2 2 3 3 S 4 4 5 5", p, error))
+  ASSERT_TRUE(parseSvgPath("M10 10 h20 v20 H10 z m5 5 l2 0 2 2 Q 20 20 25 25 T 30 30 C 1 1 2 2 3 3 S 4 4 5 5",
+                           p, error))
       << error;
   Rect b = p.bounds();
   EXPECT_LT(b.x, 5);  // the last curves run back towards the origin

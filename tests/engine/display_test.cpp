@@ -116,7 +116,8 @@ TEST_F(DisplayTest, HitTestingFindsTopmostAndBubbles) {
   scene().gotoAndStop("l1");
   std::vector<std::string> heard;
   auto listen = [&](DisplayObject* o, const std::string& tag) {
-    o->addEventListener(Ev::Press, tag, [&heard, tag](const Event& e) { heard.push_back(tag + ":" + e.target->name()); });
+    o->addEventListener(Ev::Press, tag,
+                        [&heard, tag](const Event& e) { heard.push_back(tag + ":" + e.target->name()); });
   };
   listen(clip("shared"), "shared");
   listen(&scene(), "scene");

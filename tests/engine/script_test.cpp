@@ -44,12 +44,12 @@ expect hinttxt.text "HINT 1: PUSH THE BUTTON"
 
 TEST(Script, NamesTheLineItCannotRead) {
   for (auto [text, line] : std::vector<std::pair<const char*, int>>{{"frames 1\njump 3", 2},
-                                                                     {"frames -1", 1},
-                                                                     {"\n\nswipe sideways", 3},
-                                                                     {"expect lvl", 1},
-                                                                     {"expect x \"open", 1},
-                                                                     {"drag a 1", 1},
-                                                                     {"press", 1}}) {
+                                                                    {"frames -1", 1},
+                                                                    {"\n\nswipe sideways", 3},
+                                                                    {"expect lvl", 1},
+                                                                    {"expect x \"open", 1},
+                                                                    {"drag a 1", 1},
+                                                                    {"press", 1}}) {
     std::string error;
     EXPECT_FALSE(parseScript(text, error)) << text;
     EXPECT_EQ(error.rfind("line " + std::to_string(line) + ":", 0), 0u) << error;
@@ -71,8 +71,8 @@ class SessionTest : public ::testing::Test {
     Session::Config config;
     config.width = 600;
     config.height = 1200;
-    session = std::make_unique<Session>(config, *lib,
-                                        [&](Host&) { return std::make_unique<testing::SceneApp>(*lib); }, &trace);
+    session = std::make_unique<Session>(
+        config, *lib, [&](Host&) { return std::make_unique<testing::SceneApp>(*lib); }, &trace);
   }
   int run(const std::string& script, std::string& failure) {
     std::string error;

@@ -39,14 +39,16 @@ TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
   for (const char* label : {"configscherm", "infoscherm"}) EXPECT_TRUE(scene->hasLabel(label)) << label;
   for (const FrameNames& f : shellContentNames()) {
     goTo(*scene, f.frame);
-    for (const std::string& name : f.names) EXPECT_NE(findPath(*scene, name), nullptr) << f.frame << ": " << name;
+    for (const std::string& name : f.names)
+      EXPECT_NE(findPath(*scene, name), nullptr) << f.frame << ": " << name;
   }
   for (int n = 1; n <= 50; ++n) {
     std::string label = "l" + std::to_string(n);
     ASSERT_TRUE(scene->hasLabel(label)) << label;
     goTo(*scene, label);
     std::vector<std::string> names = levelFrameNames();
-    if (const LevelHooks* hooks = levelHooks(n)) names.insert(names.end(), hooks->names.begin(), hooks->names.end());
+    if (const LevelHooks* hooks = levelHooks(n))
+      names.insert(names.end(), hooks->names.begin(), hooks->names.end());
     for (const std::string& name : names) EXPECT_NE(findPath(*scene, name), nullptr) << label << ": " << name;
   }
 }
@@ -90,14 +92,18 @@ class ScreenShapes : public testing::GameTest, public ::testing::WithParamInterf
 TEST_P(ScreenShapes, ControlsStayOnScreen) {
   start(Start().sized(1080, GetParam()).with("sohigh", 5));
   play("frames 80\ntap skipbutton\nframes 1");
-  expectOnScreen({"movier", "playbutton", "buttoninfo", "buttonconfig", "kont", "contlinks", "contrechts"}, "menu");
+  expectOnScreen({"movier", "playbutton", "buttoninfo", "buttonconfig", "kont", "contlinks", "contrechts"},
+                 "menu");
   play("tap theinfobutton");
-  expectOnScreen({"quit", "kop", "koptekst", "buttontwitter", "buttonfacebook", "buttoninstagram", "buttonmail",
-                  "buttonspotify", "buttonbandcamp", "buttongoogleplay", "buttongoogleplayvesko"},
-                 "info");
+  expectOnScreen(
+      {"quit", "kop", "koptekst", "buttontwitter", "buttonfacebook", "buttoninstagram", "buttonmail",
+       "buttonspotify", "buttonbandcamp", "buttongoogleplay", "buttongoogleplayvesko"},
+      "info");
   play("back\nframes 1\ntap theconfigbutton");
   expectOnScreen({"quit", "kop", "buttonmusic", "buttonflash", "buttonerase", "sprivacy"}, "settings");
-  play("back\nframes 1\ntap contlinks\ntap contlinks\ntap contlinks\ntap contlinks\ntap theplaybutton\nframes 161\ntap buttonhintecht");
+  play(
+      "back\nframes 1\ntap contlinks\ntap contlinks\ntap contlinks\ntap contlinks\ntap theplaybutton\nframes "
+      "161\ntap buttonhintecht");
   expectOnScreen({"quit", "buttonhint", "hintveld", "button1", "bar1", "bar5"}, "level");
 }
 

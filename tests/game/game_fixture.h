@@ -103,7 +103,9 @@ class GameTest : public ::testing::Test {
 
   Main& game() { return static_cast<Main&>(session->app()); }
   std::string value(const std::string& name) { return session->valueOf(name).value_or("<none>"); }
-  bool traced(const std::string& line) const { return ("\n" + trace.str()).find("\n" + line + "\n") != std::string::npos; }
+  bool traced(const std::string& line) const {
+    return ("\n" + trace.str()).find("\n" + line + "\n") != std::string::npos;
+  }
   int count(const std::string& fragment) const {
     int n = 0;
     std::string all = trace.str();

@@ -24,21 +24,28 @@ TEST_F(GameTest, LevelOneSolvesOnTheFifthPressAndRecordsProgressOnTheNextTick) {
 
 TEST_F(GameTest, SolvingAnEarlierLevelWritesNoProgress) {
   start(Start::atLevel(1).with("sohigh", 9));
-  play("tap button1\ntap button1\ntap button1\ntap button1\ntap button1\nframes 31\nexpect frame l2\nexpect hoogste 9");
+  play(
+      "tap button1\ntap button1\ntap button1\ntap button1\ntap button1\nframes 31\nexpect frame l2\nexpect "
+      "hoogste 9");
   EXPECT_EQ(count("store "), 0);
 }
 
 TEST_F(GameTest, HintButtonAppearsAfter160FramesAndHintsCycle) {
   start(Start::atLevel(1));
-  play("frames 160\nexpect buttonhint.visible 0\nframes 1\nexpect buttonhint.visible 1\nexpect buttonhint.frame 2");
-  const char* expected[] = {"HINT 1: PUSH THE BUTTON", "HINT 2: PUSH THE BUTTON 5 TIMES", "HINT 1: PUSH THE BUTTON",
-                            "HINT 2: PUSH THE BUTTON 5 TIMES"};
+  play(
+      "frames 160\nexpect buttonhint.visible 0\nframes 1\nexpect buttonhint.visible 1\nexpect "
+      "buttonhint.frame 2");
+  const char* expected[] = {"HINT 1: PUSH THE BUTTON", "HINT 2: PUSH THE BUTTON 5 TIMES",
+                            "HINT 1: PUSH THE BUTTON", "HINT 2: PUSH THE BUTTON 5 TIMES"};
   for (const char* text : expected) {
-    play(std::string("tap buttonhintecht\nexpect hintveld.visible 1\nexpect buttonhint.visible 0\nexpect hinttxt.text \"") +
+    play(std::string("tap buttonhintecht\nexpect hintveld.visible 1\nexpect buttonhint.visible 0\nexpect "
+                     "hinttxt.text \"") +
          text + "\"\nframes 10\nexpect buttonhint.visible 0\nframes 1\nexpect buttonhint.visible 1");
   }
   // Closing the field three frames after a hint brings the button back two frames later.
-  play("tap buttonhintecht\nframes 3\ntap hintveld\nexpect hintveld.visible 0\nframes 2\nexpect buttonhint.visible 0");
+  play(
+      "tap buttonhintecht\nframes 3\ntap hintveld\nexpect hintveld.visible 0\nframes 2\nexpect "
+      "buttonhint.visible 0");
   play("frames 1\nexpect buttonhint.visible 1\nexpect hinttxt.text \"HINT 1: PUSH THE BUTTON\"");
 }
 
@@ -51,22 +58,32 @@ TEST_F(GameTest, FifthHintOfAFourHintLevelIsTheFirstAgain) {
 
 TEST_F(GameTest, HintTimerRestartsWithEveryLevel) {
   start(Start::atLevel(1));
-  play("frames 170\ntap buttonhintecht\ntap button1\ntap button1\ntap button1\ntap button1\ntap button1\nframes 1");
-  play("expect hintveld.visible 0\nexpect hinttxt.text \"\"\nframes 30\nexpect frame l2\nexpect buttonhint.visible 0");
+  play(
+      "frames 170\ntap buttonhintecht\ntap button1\ntap button1\ntap button1\ntap button1\ntap "
+      "button1\nframes 1");
+  play(
+      "expect hintveld.visible 0\nexpect hinttxt.text \"\"\nframes 30\nexpect frame l2\nexpect "
+      "buttonhint.visible 0");
   play("frames 160\nexpect buttonhint.visible 0\nframes 1\nexpect buttonhint.visible 1");
 }
 
 TEST_F(GameTest, DeactivationPausesTheLevelButNotThePauseBetweenLevels) {
   start(Start::atLevel(1));
-  play("frames 100\ndeactivate\nframes 100\nexpect adteller 100\nactivate\nframes 61\nexpect buttonhint.visible 1");
+  play(
+      "frames 100\ndeactivate\nframes 100\nexpect adteller 100\nactivate\nframes 61\nexpect "
+      "buttonhint.visible 1");
   EXPECT_TRUE(traced("100 song theMainSong stop"));
   EXPECT_TRUE(traced("200 song theMainSong start"));  // restarted from its beginning
-  play("tap button1\ntap button1\ntap button1\ntap button1\ntap button1\nframes 1\ndeactivate\nframes 30\nexpect frame l2");
+  play(
+      "tap button1\ntap button1\ntap button1\ntap button1\ntap button1\nframes 1\ndeactivate\nframes "
+      "30\nexpect frame l2");
 }
 
 TEST_F(GameTest, QuitDialogKeepsTheLevelRunningAndYesReturnsToTheMenuNextFrame) {
   start(Start::atLevel(1));
-  play("tap quitbutton\nexpect backstatus 4\nexpect quitscherm.visible 1\nframes 161\nexpect buttonhint.visible 1");
+  play(
+      "tap quitbutton\nexpect backstatus 4\nexpect quitscherm.visible 1\nframes 161\nexpect "
+      "buttonhint.visible 1");
   play("tap buttonno\nexpect backstatus 5\nexpect quitscherm.visible 0\ntap quitbutton\ntap buttonyes");
   play("expect backstatus 1\nexpect frame l1\nexpect drivers backtomenuChecker\nframes 1\nexpect frame 4");
   EXPECT_TRUE(traced("161 song theMainSong stop"));
@@ -98,7 +115,9 @@ TEST_F(GameTest, MusicStartsWithTheSecondLevelAfterAPlayedIntroAndTheFirstAfterA
 
 TEST_F(GameTest, MusicOffMakesNoSoundAtAll) {
   start(Start().with("musicon", 0));
-  play("frames 80\ntap skipbutton\nframes 1\ntap theplaybutton\ntap button1\ntap button1\ntap button1\ntap button1");
+  play(
+      "frames 80\ntap skipbutton\nframes 1\ntap theplaybutton\ntap button1\ntap button1\ntap button1\ntap "
+      "button1");
   play("tap button1\nframes 40\ndeactivate\nactivate\ntap quitbutton\ntap buttonyes\nframes 2");
   EXPECT_EQ(count(" sound "), 0);
   EXPECT_EQ(count(" song "), 0);

@@ -80,9 +80,13 @@ TEST_F(GameTest, SelectorStaysWithinOneAndHighestAndRepeatsWhileHeld) {
   start(s);
   play("frames 80\ntap skipbutton\nframes 1\nexpect kont.visible 1\nexpect lvlnbr.text 7");
   play("tap contrechts\nexpect lvlnbr.text 7");  // never beyond the highest level reached
-  play("press contlinks\nexpect lvlnbr.text 6\nframes 9\nexpect lvlnbr.text 6\nframes 1\nexpect lvlnbr.text 5");
+  play(
+      "press contlinks\nexpect lvlnbr.text 6\nframes 9\nexpect lvlnbr.text 6\nframes 1\nexpect lvlnbr.text "
+      "5");
   play("frames 2\nexpect lvlnbr.text 4\nframes 2\nexpect lvlnbr.text 3\nframes 20\nexpect lvlnbr.text 1");
-  play("release contlinks\npress contrechts\nexpect lvlnbr.text 2\nrelease contrechts\nframes 30\nexpect lvlnbr.text 2");
+  play(
+      "release contlinks\npress contrechts\nexpect lvlnbr.text 2\nrelease contrechts\nframes 30\nexpect "
+      "lvlnbr.text 2");
   play("tap theplaybutton\nexpect lvl 2\nexpect frame l2");
 }
 
@@ -91,7 +95,8 @@ TEST_F(GameTest, BackKeyInEveryState) {
   s.store = {{"sohigh", 3}};
   start(s);
   play("frames 80\ntap skipbutton\nframes 1");
-  play("tap theinfobutton\nexpect backstatus 2\nexpect frame infoscherm\nback\nexpect backstatus 1\nframes 1");
+  play(
+      "tap theinfobutton\nexpect backstatus 2\nexpect frame infoscherm\nback\nexpect backstatus 1\nframes 1");
   play("expect frame 4\nexpect playbutton.visible 1\nexpect lvlnbr.text 3");
   play("tap theconfigbutton\nexpect backstatus 3\nback\nexpect backstatus 1\nexpect frame 4\nframes 1");
   int ticksBefore = count("sound sndTikstil");
@@ -101,7 +106,9 @@ TEST_F(GameTest, BackKeyInEveryState) {
   // Between levels the quit control is hidden and the key does nothing.
   game().levelsuccess = true;
   play("frames 1\nback\nexpect backstatus 5\nexpect quitscherm.visible 0\nframes 30\nexpect frame l4");
-  play("tap quitbutton\ntap buttonyes\nexpect backstatus 1\nframes 1\nexpect frame 4\nframes 1\nexpect lvlnbr.text 4");
+  play(
+      "tap quitbutton\ntap buttonyes\nexpect backstatus 1\nframes 1\nexpect frame 4\nframes 1\nexpect "
+      "lvlnbr.text 4");
   play("back");
   EXPECT_TRUE(session->host().exitRequested());
 }
@@ -117,7 +124,9 @@ TEST_F(GameTest, BackKeyOnTheSplashAndTheIntroExits) {
 
 TEST_F(GameTest, DeactivationPausesTheIntroAndStopsItsSongForGood) {
   start();
-  play("frames 100\ndeactivate\nframes 500\nexpect pauzetel 60\nexpect frame 2\nactivate\nframes 1\nexpect pauzetel 61");
+  play(
+      "frames 100\ndeactivate\nframes 500\nexpect pauzetel 60\nexpect frame 2\nactivate\nframes 1\nexpect "
+      "pauzetel 61");
   EXPECT_TRUE(traced("100 song theIntroSong stop"));
   EXPECT_EQ(count("theIntroSong start"), 1);
   EXPECT_EQ(count("theMainSong"), 0);  // no song starts outside a level
@@ -126,8 +135,8 @@ TEST_F(GameTest, DeactivationPausesTheIntroAndStopsItsSongForGood) {
 TEST_F(GameTest, InfoScreenOpensEveryLinkAndClosesToTheMenu) {
   start();
   play("frames 80\ntap skipbutton\nframes 1\ntap theinfobutton\nexpect overlays 1");
-  for (const char* button : {"buttontwitter", "buttonfacebook", "buttoninstagram", "buttonmail", "buttonspotify",
-                             "buttonbandcamp", "buttongoogleplay", "buttongoogleplayvesko"})
+  for (const char* button : {"buttontwitter", "buttonfacebook", "buttoninstagram", "buttonmail",
+                             "buttonspotify", "buttonbandcamp", "buttongoogleplay", "buttongoogleplayvesko"})
     play(std::string("tap ") + button);
   EXPECT_EQ(count(" open https://"), 8);
   EXPECT_EQ(value("buttonappstore.visible"), "0");
