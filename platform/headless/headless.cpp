@@ -34,12 +34,7 @@ int runHeadless(const RunOptions& opts, std::ostream& out, std::ostream& err) {
     return 2;
   }
   Library lib;
-  try {
-    lib.loadDirectory(opts.content.empty() ? DRAV_CONTENT_DIR : opts.content);
-  } catch (const ContentError& e) {
-    err << e.what() << '\n';
-    return 1;
-  }
+  if (!loadContent(opts, lib, err)) return 1;
   Session::Config config;
   config.width = opts.width.value_or(1080);
   config.height = opts.height.value_or(2160);

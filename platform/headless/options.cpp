@@ -1,6 +1,9 @@
 #include "options.h"
 
 #include <cstdlib>
+#include <ostream>
+
+#include "library.h"
 
 namespace drav {
 
@@ -20,6 +23,16 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }
 
 }  // namespace
+
+bool loadContent(const RunOptions& opts, Library& lib, std::ostream& err) {
+  try {
+    lib.loadDirectory(opts.content.empty() ? DRAV_CONTENT_DIR : opts.content);
+    return true;
+  } catch (const ContentError& e) {
+    err << e.what() << '\n';
+    return false;
+  }
+}
 
 std::string usage() {
   return "usage: drav [--size WxH] [--fullscreen] [--store FILE] [--content DIR] [--level N]\n"

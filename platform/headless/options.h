@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options shared by the desktop window and the headless runner.
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ struct RunOptions {
   // Options the game itself reads (for example "level" from --level N).
   std::map<std::string, std::string> game;
 };
+
+class Library;
+
+// Reads the content folder of the options (the game's own when none is given); on broken
+// content prints the message naming file, object and problem, and returns false.
+bool loadContent(const RunOptions& opts, Library& lib, std::ostream& err);
 
 // Parses argv; on an unknown or malformed option returns nullopt and sets `error`.
 std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std::string& error);

@@ -250,12 +250,7 @@ int play(const Library& lib, const RunOptions& opts, Screen& screen, std::ostrea
 
 int runDesktop(const RunOptions& opts, std::ostream& err) {
   Library lib;
-  try {
-    lib.loadDirectory(opts.content.empty() ? DRAV_CONTENT_DIR : opts.content);
-  } catch (const ContentError& e) {
-    err << e.what() << '\n';
-    return 1;
-  }
+  if (!loadContent(opts, lib, err)) return 1;
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SdlSession sdl;
   if (!sdl.ok) {
