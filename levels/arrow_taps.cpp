@@ -85,7 +85,8 @@ void setUpArrows(Main& m, const Advance& advance) {
 
 void tearDownArrows(Main& m, const std::string& decoration) {
   for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column) m.unlisten(positionName(row, column), Ev::Press, kArrowHandler);
+    for (int column = 1; column <= kColumns; ++column)
+      m.unlisten(positionName(row, column), Ev::Press, kArrowHandler);
   m.obj(decoration).setVisible(false);
 }
 

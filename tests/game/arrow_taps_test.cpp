@@ -1,0 +1,122 @@
+// Levels 10 and 26: four rows of arrows, played by tapping them.
+
+#include <array>
+#include <sstream>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+using Counters = std::array<int, 4>;
+
+std::string taps(const std::string& names) {
+  std::istringstream in(names);
+  std::string script, name;
+  while (in >> name) script += "tap " + name + "\n";
+  return script;
+}
+
+class ArrowTaps : public GameTest {
+ protected:
+  Counters counters() { return {game().teller1, game().teller2, game().teller3, game().teller4}; }
+  void setCounters(const Counters& c) {
+    game().teller1 = c[0];
+    game().teller2 = c[1];
+    game().teller3 = c[2];
+    game().teller4 = c[3];
+  }
+  // Each row shows its arrow at its counter's column and nothing else.
+  void expectBoard(const Counters& c) {
+    for (int row = 1; row <= 4; ++row)
+      for (int column = 1; column <= 5; ++column) {
+        std::string name = "s" + std::to_string(row) + std::to_string(column);
+        EXPECT_EQ(value(name + ".frame"), column == c[row - 1] ? "1" : "2") << name;
+      }
+  }
+};
+
+struct Solution {
+  int level;
+  const char* lineUp;  // brings every arrow under the top one, and on until the top is in column 5
+};
+
+class ArrowTapsSolve : public ArrowTaps, public ::testing::WithParamInterface<Solution> {};
+
+TEST_P(ArrowTapsSolve, LiningUpThenTappingTheTopSolvesAndOpensTheNextLevel) {
+  const Solution& s = GetParam();
+  const std::string next = std::to_string(s.level + 1);
+  start(Start::atLevel(s.level));
+  play("frames 20\n" + taps(s.lineUp) + "frames 1\nexpect lvl " + std::to_string(s.level));
+  EXPECT_EQ(counters(), (Counters{5, 5, 5, 5}));
+  expectBoard({5, 5, 5, 5});
+  play("tap s15\nframes 1\nexpect lvl " + next + "\nexpect lv" + std::to_string(s.level) + ".visible 0");
+  expectBoard({0, 0, 0, 0});
+  for (int row = 1; row <= 4; ++row)
+    for (int column = 1; column <= 5; ++column)
+      EXPECT_FALSE(session->lookup("s" + std::to_string(row) + std::to_string(column))->hasAnyListener());
+  play("frames 29\nexpect frame l" + std::to_string(s.level) + "\nframes 1\nexpect frame l" + next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ArrowTapsSolve,
+    ::testing::Values(Solution{10,
+                               "s22 s23 s24 s25 s11 s21 s33 s34 s35 s12 s31 s32 s44 s45 s13 s41 s42 s43 s14"},
+                      Solution{26, "s22 s24 s13 s21 s23 s25 s33 s12 s31 s41"}),
+    [](const ::testing::TestParamInfo<Solution>& p) { return "Level" + std::to_string(p.param.level); });
+
+struct TapCase {
+  int level;
+  Counters from;
+  const char* taps;
+  Counters after;
+  int bips;
+  bool solved;
+};
+
+class ArrowTapsRules : public ArrowTaps, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(ArrowTapsRules, OnlyTheShownArrowCountsAndCountersWrapInSix) {
+  const TapCase& c = GetParam();
+  start(Start::atLevel(c.level));
+  play("frames 1");
+  setCounters(c.from);
+  play(taps(c.taps));
+  EXPECT_EQ(counters(), c.after);
+  EXPECT_EQ(count("sound sndBip"), c.bips);
+  EXPECT_EQ(game().levelsuccess, c.solved);
+  if (c.bips > 0) expectBoard(c.after);
+}
+
+constexpr Counters kStart = {1, 2, 3, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArrowTapsRules,
+    ::testing::Values(
+        // The top arrow moves all four, in both levels.
+        TapCase{10, kStart, "s11", {2, 3, 4, 5}, 1, false},
+        TapCase{26, kStart, "s11", {2, 3, 4, 5}, 1, false},
+        // Empty positions and arrows of another column are dead and silent.
+        TapCase{10, kStart, "s12 s21 s45 s31", kStart, 0, false},
+        TapCase{26, kStart, "s14 s23 s32 s41", kStart, 0, false},
+        // Level 10 moves the tapped row and those below it; level 26 every row, the tapped one R steps.
+        TapCase{10, kStart, "s33", {1, 2, 4, 5}, 1, false},
+        TapCase{26, kStart, "s33", {2, 3, 0, 5}, 1, false},
+        TapCase{26, kStart, "s11 s45", {3, 4, 5, 3}, 2, false},  // 5 + 4 wraps to 3
+        // A row that has run off cannot be tapped; it comes back through a row above it in level 10,
+        // through any other row in level 26.
+        TapCase{10, kStart, "s44 s45 s45 s41", {1, 2, 3, 0}, 2, false},
+        TapCase{10, kStart, "s44 s45 s33", {1, 2, 4, 1}, 3, false},
+        TapCase{26, kStart, "s44 s42 s41 s42", {3, 4, 5, 0}, 2, false},
+        TapCase{26, kStart, "s44 s42 s35", {4, 5, 2, 1}, 3, false},
+        // From four equal counters C, 6 - C taps on the top arrow solve it, and not one tap fewer.
+        TapCase{10, {1, 1, 1, 1}, "s11 s12 s13 s14", {5, 5, 5, 5}, 4, false},
+        TapCase{10, {1, 1, 1, 1}, "s11 s12 s13 s14 s15", {0, 0, 0, 0}, 5, true},
+        TapCase{26, {5, 5, 5, 5}, "s15", {0, 0, 0, 0}, 1, true},
+        // Three rows off is not solved: the fourth must run off with them.
+        TapCase{10, {5, 5, 5, 4}, "s15", {0, 0, 0, 5}, 1, false},
+        TapCase{26, {5, 5, 3, 5}, "s15", {0, 0, 4, 0}, 1, false}));
+
+}  // namespace
+}  // namespace drav
