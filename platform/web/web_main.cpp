@@ -1,0 +1,228 @@
+// The game in a browser tab: content from the virtual file system the page preloads, drawing on
+// the page's canvas, sound through Web Audio, settings in localStorage, and the fixed 60 Hz tick
+// driven by the browser's animation frames. The page's script calls the functions at the end.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "browser.h"
+#include "library.h"
+#include "local_store.h"
+#include "stage.h"
+#include "web_audio.h"
+#include "web_canvas.h"
+
+namespace drav {
+
+namespace {
+
+constexpr const char* kContentDir = "/content";
+constexpr const char* kStoreName = "vazoreriziz";
+// After a stall (a tab in the background, a busy phone) the game skips ahead rather than
+// replaying every missed tick in a burst.
+constexpr int kMaxTicksPerFrame = 5;
+constexpr double kMsPerTick = 1000.0 / Stage::kTicksPerSecond;
+
+// Counts the ticks that fall due at 60 a second, whatever the display's refresh rate.
+class TickClock {
+ public:
+  void restart(double now) {
+    last_ = now;
+    owed_ = 0;
+  }
+  int due(double now) {
+    owed_ += now - last_;
+    last_ = now;
+    int n = static_cast<int>(owed_ / kMsPerTick);
+    if (n > kMaxTicksPerFrame) {
+      owed_ = 0;
+      return kMaxTicksPerFrame;
+    }
+    owed_ -= n * kMsPerTick;
+    return n;
+  }
+
+ private:
+  double last_ = 0;
+  double owed_ = 0;
+};
+
+// One run of the game, from start-up to its exit. Closing the game and opening it again (a tap
+// on the closed screen) makes a new one, as launching an app again would.
+struct Run {
+  LocalStore store{kStoreName};
+  Host host;
+  Stage stage;
+  bool active = true;
+
+  Run(const Library& library, WebAudio& audio, int width, int height, int topCutout)
+      : host({&store, &audio, [](const std::string& url) { return drav_open_url(url.c_str()) != 0; }, nullptr}),
+        stage(width, height, host) {
+    host.library = &library;
+    host.display.available = true;
+    host.display.topCutout = topCutout;
+    host.setTraceSink([](const std::string& line) { drav_page_trace(line.c_str()); });
+  }
+};
+
+struct Page {
+  Library library;
+  WebAudio audio;
+  WebCanvas canvas;
+  Color background;
+  int width = 0, height = 0, topCutout = 0;
+  std::unique_ptr<Run> run;
+  TickClock clock;
+  bool drawnOnce = false;
+};
+
+Page* page = nullptr;
+
+EM_BOOL onAnimationFrame(double now, void*);
+
+void draw() {
+  drawTree(*page->run->stage.app(), page->canvas, page->background);
+  page->run->stage.markDrawn();
+  if (!page->drawnOnce) {
+    page->drawnOnce = true;
+    drav_page_first_frame();
+  }
+}
+
+// The game asked to exit (the back key on the title): its sound stops and the page shows the
+// closed screen. Called only between events, never from inside the stage.
+void closeIfExited() {
+  if (!page->run || !page->run->host.exitRequested()) return;
+  page->audio.stopAll();
+  page->run.reset();
+  drav_page_closed();
+}
+
+bool startRun() {
+  auto run = std::make_unique<Run>(page->library, page->audio, page->width, page->height, page->topCutout);
+  try {
+    run->stage.start(createApplication(run->host));
+  } catch (const ContentError& e) {  // content the game reads itself at start-up (the sounds)
+    drav_page_failed(e.what());
+    return false;
+  }
+  page->run = std::move(run);
+  page->clock.restart(emscripten_get_now());
+  emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+  return true;
+}
+
+EM_BOOL onAnimationFrame(double now, void*) {
+  if (!page->run) return EM_FALSE;
+  Stage& stage = page->run->stage;
+  for (int n = page->clock.due(now); n > 0 && !page->run->host.exitRequested(); --n) stage.tick();
+  if (page->run->host.exitRequested()) {
+    closeIfExited();
+    return EM_FALSE;
+  }
+  if (stage.needsDrawing()) draw();
+  return EM_TRUE;
+}
+
+DisplayObject* lookup(const std::string& path) {
+  const Container* scope = page->run ? page->run->stage.app() : nullptr;
+  size_t start = 0;
+  while (scope) {
+    size_t slash = path.find('/', start);
+    DisplayObject* found = scope->find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (!found || slash == std::string::npos) return found;
+    scope = found->asContainer();
+    start = slash + 1;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+}  // namespace drav
+
+using drav::page;
+
+extern "C" {
+
+// kind: 0 down, 1 move, 2 up; the point in the canvas's device pixels.
+EMSCRIPTEN_KEEPALIVE void drav_pointer(int kind, double x, double y) {
+  if (!page || !page->run) return;
+  drav::Stage& stage = page->run->stage;
+  if (kind == 0)
+    stage.pointerDown({x, y});
+  else if (kind == 1)
+    stage.pointerMove({x, y});
+  else
+    stage.pointerUp({x, y});
+  drav::closeIfExited();
+}
+
+// Returns 1 when the game is still open after the key, 0 when it closed.
+EMSCRIPTEN_KEEPALIVE int drav_back() {
+  if (!page || !page->run) return 0;
+  page->run->stage.backKey();
+  drav::closeIfExited();
+  return page->run ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void drav_visible(int visible) {
+  if (!page || !page->run || page->run->active == (visible != 0)) return;
+  page->run->active = visible != 0;
+  if (visible)
+    page->run->stage.activate();
+  else
+    page->run->stage.deactivate();
+}
+
+EMSCRIPTEN_KEEPALIVE void drav_reopen() {
+  if (page && !page->run) drav::startRun();
+}
+
+// For the page's tests and benchmark: the game's named state, an object's centre in canvas
+// pixels, and the ticks run so far.
+EMSCRIPTEN_KEEPALIVE const char* drav_inspect(const char* name) {
+  static std::string value;
+  if (!page || !page->run || !page->run->stage.app()) return nullptr;
+  auto v = page->run->stage.app()->inspect(name);
+  if (!v) return nullptr;
+  value = *v;
+  return value.c_str();
+}
+
+// Null when no object of that name is on screen.
+EMSCRIPTEN_KEEPALIVE const double* drav_locate(const char* name) {
+  static double centre[2];
+  drav::DisplayObject* obj = drav::lookup(name);
+  if (!obj || !obj->shownOnScreen()) return nullptr;
+  drav::Point c = obj->globalBounds().centre();
+  centre[0] = c.x;
+  centre[1] = c.y;
+  return centre;
+}
+
+EMSCRIPTEN_KEEPALIVE double drav_ticks() {
+  return page && page->run ? static_cast<double>(page->run->stage.tickCount()) : -1;
+}
+}
+
+int main() {
+  page = new drav::Page;
+  try {
+    page->library.loadDirectory(drav::kContentDir);
+  } catch (const drav::ContentError& e) {
+    drav_page_failed(e.what());
+    return 1;
+  }
+  page->background = page->library.background();
+  int size[3] = {0, 0, 0};
+  drav_page_setup(size);
+  page->width = size[0];
+  page->height = size[1];
+  page->topCutout = size[2];
+  drav::startRun();
+  return 0;
+}
