@@ -4,6 +4,11 @@
 
 namespace drav {
 
-struct TrailDragFields {};
+struct TrailDragFields {
+  // Level 34: the pointer cell handled last, so that a finger resting inside one block acts once;
+  // -1 while the stroke has handled no cell yet.
+  int laatstecursork = -1;
+  int laatstecursorl = -1;
+};
 
 }  // namespace drav
