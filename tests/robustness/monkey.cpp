@@ -15,6 +15,8 @@
 
 #include "../game/game_fixture.h"
 #include "app/main.h"
+#include "cairo_canvas.h"
+#include "canvas.h"
 #include "file_store.h"
 #include "level/level_registry.h"
 #include "session.h"
@@ -146,12 +148,14 @@ class Monkey {
       std::istringstream prelude(run_.prelude);
       for (std::string line; fault_.empty() && !exited() && std::getline(prelude, line);)
         if (!line.empty()) play(line);
+      drawPicture();
       const int end = events_ + run_.events;
       while (events_ < end && fault_.empty() && !exited())
         for (const std::string& line : nextGesture()) {
           if (events_ >= end || !fault_.empty() || exited()) break;
           play(line);
         }
+      drawPicture();
     }
     g_active = nullptr;
     MonkeyResult result;
@@ -268,6 +272,14 @@ class Monkey {
     guarded([&] { ok = session_->execute(cmd, failure); });
     if (!ok) fail("the script runner refused '" + line + "': " + failure);
     check();
+  }
+
+  void drawPicture() {
+    if (!run_.draw || !fault_.empty()) return;
+    guarded([&] {
+      CairoImage image(run_.width, run_.height);
+      drawTree(session_->app(), image.canvas(), testing::gameContent().background());
+    });
   }
 
   void guarded(const std::function<void()>& step) {

@@ -18,6 +18,7 @@ struct MonkeyRun {
   std::map<std::string, int> store;  // the store file's values before the start
   int events = 400;                  // random events (script lines) after the prelude
   std::string prelude;               // script lines played first, with the same checks
+  bool draw = false;                 // draws the picture after the prelude and at the end
 };
 
 struct MonkeyResult {
