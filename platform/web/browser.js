@@ -194,6 +194,8 @@ mergeInto(LibraryManager.library, {
     canvas.width = picked[0];
     canvas.height = picked[1];
     DRAV.ctx = canvas.getContext('2d', {alpha: false});
+    // Without kerning, as the desktop draws text, so that both measure and wrap a line alike.
+    DRAV.ctx.fontKerning = 'none';
     DRAV.fit();
     DRAV.listen();
     HEAP32[size >> 2] = picked[0];
@@ -202,6 +204,8 @@ mergeInto(LibraryManager.library, {
     const api = window.drav;
     api.inspect = function(name) { return Module['ccall']('drav_inspect', 'string', ['string'], [name]); };
     api.ticks = function() { return Module['_drav_ticks'](); };
+    api.voices = function() { return DRAV.voices.size; };
+    api.audioState = function() { return DRAV.audio ? DRAV.audio.state : 'none'; };
     // An object's centre in the page's coordinates, or null when it is not on screen.
     api.locate = function(name) {
       const p = Module['ccall']('drav_locate', 'number', ['string'], [name]);

@@ -1,0 +1,92 @@
+// What the browser test and the benchmark share: the built site served on a free loopback
+// port, and Debian's Chromium driven by playwright-core.
+import {execFileSync} from 'node:child_process';
+import {readdirSync, readFileSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
+
+import {chromium} from 'playwright-core';
+
+import {serve} from '../serve.mjs';
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = process.env.DRAV_WEB_SITE || join(root, 'build/web/site');
+
+function chromiumPath() {
+  if (process.env.DRAV_CHROMIUM) return process.env.DRAV_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {}
+  }
+  throw new Error('no Chromium on PATH (Debian package chromium)');
+}
+
+export async function start() {
+  const {server, url} = await serve(site, 0);
+  // Playwright gives the browser a new empty profile of its own.
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Chromium refuses to run as root inside its sandbox.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await chromium.launch({executablePath: chromiumPath(), headless: true, args});
+  return {
+    url,
+    browser,
+    async stop() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// Every file of the site with its size gzipped at the highest level, as a static host sends it.
+export function siteSizes() {
+  return readdirSync(site).sort().map((name) => {
+    const body = readFileSync(join(site, name));
+    return {name, bytes: body.length, gzipped: gzipSync(body, {level: 9}).length};
+  });
+}
+
+// Opens the game and waits for its first picture.
+// `touch`: the context was made with hasTouch, and taps are made with a finger.
+export async function openGame(context, url, {touch = false} = {}) {
+  const page = await context.newPage();
+  page.usesTouch = touch;
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.errors = errors;
+  await page.goto(url);
+  await page.waitForFunction(() => window.drav.firstFrame !== null);
+  return page;
+}
+
+export async function waitForTicks(page, n) {
+  await page.waitForFunction((n) => window.drav.ticks() >= n, n);
+}
+
+export async function waitForTrace(page, pattern) {
+  await page.waitForFunction((source) => window.drav.trace.some((l) => new RegExp(source).test(l)), pattern.source);
+}
+
+export async function inspect(page, name) {
+  return page.evaluate((name) => window.drav.inspect(name), name);
+}
+
+// A tap on a named object of the scene, with the mouse or, in a touch context, a finger.
+export async function tap(page, name) {
+  await page.waitForFunction((name) => window.drav.locate(name) !== null, name);
+  const at = await page.evaluate((name) => window.drav.locate(name), name);
+  if (page.usesTouch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+}
+
+// The intro skipped: the title menu, with its buttons drawn.
+// The skip button takes touches once the drawn button shows.
+export async function toMenu(page) {
+  await page.waitForFunction(() => window.drav.locate('skip') !== null);
+  await tap(page, 'skipbutton');
+  await page.waitForFunction(() => window.drav.inspect('introskipped') === '1' && window.drav.locate('theplaybutton') !== null);
+}

@@ -1,0 +1,209 @@
+// The web build played in headless Chromium: it draws what the desktop draws, takes mouse and
+// touch, keeps its settings in localStorage, treats history back as the back key, pauses when
+// hidden, plays offline once visited, and stays small. Screenshots go to build/web/screenshots.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {inspect, openGame, root, siteSizes, start, tap, toMenu, waitForTicks, waitForTrace} from './harness.mjs';
+
+const shots = join(root, 'build/web/screenshots');
+const native = process.env.DRAV_NATIVE || join(root, 'build/release/drav');
+const portrait = {viewport: {width: 400, height: 800}};
+let env;
+
+before(async () => {
+  mkdirSync(shots, {recursive: true});
+  env = await start();
+});
+
+after(async () => {
+  if (env) await env.stop();
+});
+
+async function withGame(options, body) {
+  const context = await env.browser.newContext({...portrait, ...options});
+  try {
+    const page = await openGame(context, env.url, {touch: Boolean(options.hasTouch)});
+    await body(page, context);
+    assert.deepEqual(page.errors, [], 'the page reported errors');
+  } finally {
+    await context.close();
+  }
+}
+
+async function settle(page, ticks = 60) {
+  await waitForTicks(page, (await page.evaluate(() => window.drav.ticks())) + ticks);
+}
+
+// The share of pixels of the game's canvas that differ clearly from a PNG of the same size.
+async function differingShare(page, png) {
+  return page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const game = document.getElementById('game');
+    if (image.width !== game.width || image.height !== game.height) return `size ${image.width}x${image.height} against ${game.width}x${game.height}`;
+    const scratch = document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const ctx = scratch.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    const want = ctx.getImageData(0, 0, image.width, image.height).data;
+    const got = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+    let off = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
+      if (d > 64) off++;
+    }
+    return off / (want.length / 4);
+  }, png.toString('base64'));
+}
+
+// Each picture is played to in the browser and, by script, in the desktop build's headless
+// runner; the two backends draw the same shapes and text, so only the edges may differ.
+const pictures = [
+  {name: 'menu', taps: []},
+  {name: 'settings', taps: ['theconfigbutton']},
+  {name: 'info', taps: ['theinfobutton']},
+  {name: 'level-1', taps: ['theplaybutton']},
+];
+
+test('draws each screen as the desktop build does', {skip: !existsSync(native) && `no desktop build at ${native}`}, async (t) => {
+  for (const picture of pictures) {
+    const script = join(shots, `${picture.name}.script`);
+    const expected = join(shots, `${picture.name}-desktop.png`);
+    writeFileSync(script, ['frames 80', 'tap skipbutton', 'frames 60', ...picture.taps.flatMap((t) => [`tap ${t}`, 'frames 60']), `shot ${expected}`].join('\n') + '\n');
+    execFileSync(native, ['--headless', '--script', script, '--size', '400x800'], {stdio: ['ignore', 'ignore', 'inherit']});
+    await withGame({}, async (page) => {
+      await toMenu(page);
+      await settle(page);
+      for (const name of picture.taps) {
+        await tap(page, name);
+        await settle(page);
+      }
+      await page.screenshot({path: join(shots, `${picture.name}-web.png`)});
+      const share = await differingShare(page, readFileSync(expected));
+      assert.equal(typeof share, 'number', String(share));
+      t.diagnostic(`${picture.name}: ${(share * 100).toFixed(3)}% of the pixels differ`);
+      assert.ok(share < 0.0075, `${picture.name}: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's picture`);
+    });
+  }
+});
+
+test('a phone: finger taps at two device pixels per point, sound after the first touch', async () => {
+  const phone = {viewport: {width: 360, height: 740}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
+  await withGame(phone, async (page) => {
+    const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+    assert.deepEqual(size, [720, 1480]);
+    await page.screenshot({path: join(shots, 'phone-splash.png')});
+    // Before any touch the browser allows no sound: the intro song is only timed.
+    await waitForTrace(page, /song theIntroSong start/);
+    assert.equal(await page.evaluate(() => window.drav.voices()), 0);
+    await toMenu(page);
+    await tap(page, 'theplaybutton');
+    await page.waitForFunction(() => window.drav.inspect('lvl') === '1' && window.drav.inspect('backstatus') === '5');
+    await waitForTrace(page, /song theMainSong start/);
+    assert.ok(await page.evaluate(() => window.drav.voices()) >= 1, 'the main song is not sounding');
+    await settle(page, 30);
+    await page.screenshot({path: join(shots, 'phone-level-1.png')});
+  });
+});
+
+test('settings are kept in localStorage and read back on the next visit', async () => {
+  await withGame({}, async (page) => {
+    await toMenu(page);
+    await tap(page, 'theconfigbutton');
+    await page.waitForFunction(() => window.drav.inspect('backstatus') === '3');
+    await tap(page, 'buttonmusic');
+    assert.equal(await inspect(page, 'musicon'), '0');
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('vazoreriziz')));
+    assert.equal(stored.musicon, 0);
+    await page.reload();
+    await page.waitForFunction(() => window.drav.firstFrame !== null);
+    assert.equal(await inspect(page, 'musicon'), '0');
+  });
+});
+
+test('a stored entry the game did not write reads as the defaults', async () => {
+  const cases = [
+    {stored: '{"musicon":0,"sohigh":3}', musicon: '0', hoogste: '3'},
+    {stored: '{"musicon":0', musicon: '1', hoogste: '1'},
+    {stored: '{"sohigh":"3","musicon":0.5}', musicon: '1', hoogste: '1'},
+    {stored: '[0]', musicon: '1', hoogste: '1'},
+  ];
+  for (const c of cases) {
+    const context = await env.browser.newContext(portrait);
+    await context.addInitScript((text) => localStorage.setItem('vazoreriziz', text), c.stored);
+    const page = await openGame(context, env.url);
+    assert.deepEqual([await inspect(page, 'musicon'), await inspect(page, 'hoogste')], [c.musicon, c.hoogste], c.stored);
+    await context.close();
+  }
+});
+
+test('history back is the back key; leaving the title closes the game and a tap opens it again', async () => {
+  await withGame({}, async (page) => {
+    await toMenu(page);
+    await tap(page, 'theplaybutton');
+    await page.waitForFunction(() => window.drav.inspect('backstatus') === '5');
+    await page.goBack();
+    await page.waitForFunction(() => window.drav.inspect('backstatus') === '4');
+    await settle(page, 30);
+    await page.screenshot({path: join(shots, 'quit-dialog.png')});
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.drav.inspect('backstatus') === '5');
+    await page.goBack();
+    await page.waitForFunction(() => window.drav.inspect('backstatus') === '4');
+    await tap(page, 'buttonyes');
+    await page.waitForFunction(() => window.drav.inspect('backstatus') === '1');
+    await page.goBack();
+    await page.waitForSelector('#closed', {state: 'visible'});
+    assert.ok(await page.evaluate(() => window.drav.trace.some((l) => / exit$/.test(l))));
+    assert.equal(await page.evaluate(() => document.getElementById('game').hidden), true);
+    await page.screenshot({path: join(shots, 'closed.png')});
+    const startsBefore = await page.evaluate(() => window.drav.trace.filter((l) => / scene 2$/.test(l)).length);
+    await page.click('#closed');
+    await page.waitForFunction((n) => window.drav.trace.filter((l) => / scene 2$/.test(l)).length > n, startsBefore);
+    assert.equal(await inspect(page, 'backstatus'), '1');
+    assert.equal(await page.evaluate(() => document.getElementById('game').hidden), false);
+  });
+});
+
+test('a hidden page pauses the game and stops its music', async () => {
+  await withGame({}, async (page) => {
+    const setVisibility = (state) => page.evaluate((state) => {
+      Object.defineProperty(document, 'visibilityState', {value: state, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await toMenu(page);
+    await tap(page, 'theplaybutton');
+    await waitForTrace(page, /song theMainSong start/);
+    await setVisibility('hidden');
+    assert.equal(await inspect(page, 'isdeactivated'), '1');
+    await waitForTrace(page, /song theMainSong stop/);
+    await page.waitForFunction(() => window.drav.audioState() === 'suspended');
+    await setVisibility('visible');
+    assert.equal(await inspect(page, 'isdeactivated'), '0');
+    await page.waitForFunction(() => window.drav.audioState() === 'running');
+    await page.waitForFunction(() => window.drav.trace.filter((l) => /song theMainSong start/.test(l)).length === 2);
+  });
+});
+
+test('once visited, the game starts without a network', async () => {
+  await withGame({}, async (page, context) => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.drav.firstFrame !== null);
+    await waitForTrace(page, /scene 2/);
+    await page.screenshot({path: join(shots, 'offline-title.png')});
+  });
+});
+
+test('the whole site is at most 300 KB gzipped', () => {
+  const sizes = siteSizes();
+  const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
+  assert.ok(total <= 300 * 1024, `${(total / 1024).toFixed(1)} KB: ` + sizes.map((f) => `${f.name} ${(f.gzipped / 1024).toFixed(1)}`).join(', '));
+});
