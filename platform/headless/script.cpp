@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -32,12 +33,14 @@ bool toNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
+  // strtod reads "nan" and "inf" too, but no point, length or count is ever one of them.
+  return *end == '\0' && std::isfinite(out);
 }
 
 bool toCount(const std::string& s, int& out) {
   double d = 0;
-  if (!toNumber(s, d) || d < 0 || d != static_cast<int>(d) || d > 1e8) return false;
+  // The range comes before the cast: converting a double beyond int's range is undefined.
+  if (!toNumber(s, d) || d < 0 || d > 1e8 || d != static_cast<int>(d)) return false;
   out = static_cast<int>(d);
   return true;
 }
