@@ -16,7 +16,7 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
-  '.otf': 'font/otf',
+  '.woff2': 'font/woff2',
 };
 
 export function serve(folder, port = 8000) {

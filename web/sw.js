@@ -2,7 +2,7 @@
 // and answered from the cache after that. tools/build-web.sh writes the site's version below, so
 // each new build installs afresh and drops the files of the one before.
 const CACHE = 'drav-@VERSION@';
-const FILES = ['./', 'index.html', 'drav.js', 'drav.wasm', 'drav.data', 'LeagueSpartan-Bold.otf',
+const FILES = ['./', 'index.html', 'drav.js', 'drav.wasm', 'drav.data', 'DravFont.woff2',
   'icon.svg', 'icon-192.png', 'icon-512.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
