@@ -282,10 +282,11 @@ void setUpLevel41(Main& m) {
   m.obj("rand2").setY(kCell41 * (m.rem2 - m.middenste));
 }
 
+// The border rows go with the rest, so that the pause before the next level shows an empty screen.
 void tearDownLevel41(Main& m) {
   stopSwipeInput(m);
-  for (const char* name :
-       {"s1", "s2", "s3", "zw1", "zw2", "zw3", "bl1", "bl2", "bl3", "bl4", "bl5", "bl6", "lv41"})
+  for (const char* name : {"s1", "s2", "s3", "zw1", "zw2", "zw3", "bl1", "bl2", "bl3", "bl4", "bl5", "bl6",
+                           "rand1", "rand2", "lv41"})
     m.obj(name).setVisible(false);
 }
 

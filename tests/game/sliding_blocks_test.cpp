@@ -192,7 +192,7 @@ TEST_P(Level41Solves, BlocksOnTheWhiteSpaceSolveItNineteenFramesLater) {
   expectAt("s3", 132, 66 * (p.row3 - 19));
   play("frames 18\nexpect lvl 41\nexpect s1.visible 1\nframes 1\nexpect lvl 42");
   EXPECT_FALSE(surfaceListens());
-  for (const char* name : {"s1", "s2", "s3", "zw1", "zw3", "bl1", "bl6", "lv41"})
+  for (const char* name : {"s1", "s2", "s3", "zw1", "zw3", "bl1", "bl6", "rand1", "lv41"})
     EXPECT_EQ(value(std::string(name) + ".visible"), "0") << name;
   play("frames 29\nexpect frame l41\nframes 1\nexpect frame l42");
 }
