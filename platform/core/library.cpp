@@ -40,7 +40,7 @@ class ContentReader {
       json doc = json::parse(d.text, nullptr, true, /*ignore_comments=*/true);
       if (!doc.is_object()) fail(d.file, "file", "the top level must be an object");
       return doc;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
       fail(d.file, "file", std::string("not valid JSON (") + e.what() + ")");
     }
   }
