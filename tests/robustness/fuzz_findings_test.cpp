@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "library.h"
 #include "script.h"
 
 namespace drav {
@@ -25,6 +26,22 @@ TEST(ScriptReaderFindings, RefusesNumbersNoCommandCanUse) {
   auto fine = parseScript("frames 100000000\nswipe up 1e6\npress -1e6 1e6", error);
   ASSERT_TRUE(fine) << error;
   EXPECT_EQ((*fine)[0].count, 100000000);
+}
+
+// A number too large for a double is no syntax error to the JSON parser; it escaped the loader
+// as the parser's own exception and ended the program instead of naming the file.
+TEST(ContentLoaderFindings, NumberBeyondADoubleIsAContentError) {
+  for (const char* number : {"1e999", "-16655555555555555e55555555555555555555"}) {
+    Library lib;
+    lib.loadText(std::string(R"({"symbols": {"big": {"frames": 1, "children": [{"x": )") + number + "}]}}}",
+                 "big.json");
+    try {
+      lib.link();
+      ADD_FAILURE() << number << " was read";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("big.json: ", 0), 0u) << e.what();
+    }
+  }
 }
 
 }  // namespace
