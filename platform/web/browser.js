@@ -197,6 +197,8 @@ mergeInto(LibraryManager.library, {
     // Without kerning, as the desktop draws text, so that both measure and wrap a line alike.
     DRAV.ctx.fontKerning = 'none';
     DRAV.fit();
+    // A reload keeps the entry of our own that was current, which still guards the page.
+    DRAV.guarded = Boolean(history.state && history.state.drav);
     DRAV.listen();
     HEAP32[size >> 2] = picked[0];
     HEAP32[(size >> 2) + 1] = picked[1];

@@ -7,8 +7,13 @@ namespace drav {
 void WebAudio::add(const SoundClip& clip) {
   silent_.add(clip);
   if (clip.rate <= 0 || clip.samples.empty()) return;
-  auto [it, added] = ids_.emplace(clip.name, static_cast<int>(ids_.size()) + 1);
-  drav_audio_add(it->second, clip.samples.data(), static_cast<int>(clip.samples.size()), clip.rate);
+  // The game hands over the same rendered clips each time it is opened again; the page keeps
+  // its copy (songs run to megabytes) unless the clip really changed.
+  auto [it, isNew] = added_.emplace(clip.name, Added{static_cast<int>(added_.size()) + 1, nullptr, 0});
+  if (!isNew && it->second.samples == clip.samples.data() && it->second.count == clip.samples.size()) return;
+  it->second.samples = clip.samples.data();
+  it->second.count = clip.samples.size();
+  drav_audio_add(it->second.id, clip.samples.data(), static_cast<int>(clip.samples.size()), clip.rate);
 }
 
 int WebAudio::play(const std::string& name, int loops) {
@@ -16,9 +21,9 @@ int WebAudio::play(const std::string& name, int loops) {
     int channel = silent_.play(name, loops);
     return channel < 0 ? -1 : channel * 2 + 1;
   }
-  auto it = ids_.find(name);
-  if (it == ids_.end()) return -1;
-  int voice = drav_audio_play(it->second, loops < 1 ? 1 : loops);
+  auto it = added_.find(name);
+  if (it == added_.end()) return -1;
+  int voice = drav_audio_play(it->second.id, loops < 1 ? 1 : loops);
   return voice > 0 ? voice * 2 : -1;
 }
 

@@ -24,7 +24,12 @@ class WebAudio : public AudioBackend {
   // Handles are even for voices the page plays and odd for silently timed ones.
   static bool heard(int handle) { return handle % 2 == 0; }
 
-  std::map<std::string, int> ids_;
+  struct Added {
+    int id;
+    const float* samples;  // the clip's own samples, to notice the same clip added again
+    size_t count;
+  };
+  std::map<std::string, Added> added_;
   SilentAudio silent_;
 };
 
