@@ -25,6 +25,10 @@
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
 #endif
 
+// The undefined-behaviour checker ends the process with a bare exit of its own, which no
+// handler sees; made to abort instead, it lets the stream be printed like any other crash.
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
 namespace drav::robustness {
 
 namespace {
