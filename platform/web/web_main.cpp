@@ -77,6 +77,7 @@ struct Page {
   std::unique_ptr<Run> run;
   TickClock clock;
   bool drawnOnce = false;
+  bool looping = false;  // an animation frame is asked for
 };
 
 Page* page = nullptr;
@@ -110,20 +111,28 @@ bool startRun() {
     return false;
   }
   page->run = std::move(run);
+  // The first picture is drawn at once rather than at the next animation frame.
+  draw();
   page->clock.restart(emscripten_get_now());
-  emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+  // A game closed and opened again within one frame still has its loop.
+  if (!page->looping) {
+    page->looping = true;
+    emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+  }
   return true;
 }
 
 EM_BOOL onAnimationFrame(double now, void*) {
-  if (!page->run) return EM_FALSE;
-  Stage& stage = page->run->stage;
-  for (int n = page->clock.due(now); n > 0 && !page->run->host.exitRequested(); --n) stage.tick();
-  if (page->run->host.exitRequested()) {
+  if (page->run) {
+    Stage& stage = page->run->stage;
+    for (int n = page->clock.due(now); n > 0 && !page->run->host.exitRequested(); --n) stage.tick();
     closeIfExited();
+  }
+  if (!page->run) {
+    page->looping = false;
     return EM_FALSE;
   }
-  if (stage.needsDrawing()) draw();
+  if (page->run->stage.needsDrawing()) draw();
   return EM_TRUE;
 }
 
