@@ -233,7 +233,7 @@ mergeInto(LibraryManager.library, {
   drav_page_failed__deps: ['$DRAV'],
   drav_page_failed: function(message) {
     const box = document.getElementById('failed');
-    box.textContent = UTF8ToString(message);
+    box.textContent = 'DRAV cannot start: ' + UTF8ToString(message);
     box.hidden = false;
     if (DRAV.canvas) DRAV.canvas.hidden = true;
   },

@@ -202,6 +202,24 @@ test('once visited, the game starts without a network', async () => {
   });
 });
 
+// The content loader reports bad content by throwing, which only works in a build that keeps
+// exceptions: the message must reach the page.
+test('content the game cannot read is reported on the page', async () => {
+  const context = await env.browser.newContext({...portrait, serviceWorkers: 'block'});
+  await context.route('**/drav.data', async (route) => {
+    const response = await route.fetch();
+    const body = Buffer.from(await response.body());
+    body.write('"symbolz"', body.indexOf('"symbols"'));  // the same length keeps the files' offsets
+    await route.fulfill({response, body});
+  });
+  const page = await context.newPage();
+  await page.goto(env.url);
+  await page.waitForSelector('#failed', {state: 'visible'});
+  assert.match(await page.textContent('#failed'), /unknown section 'symbolz'/);
+  await page.screenshot({path: join(shots, 'content-error.png')});
+  await context.close();
+});
+
 test('the whole site is at most 300 KB gzipped', () => {
   const sizes = siteSizes();
   const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
