@@ -16,7 +16,6 @@ mergeInto(LibraryManager.library, {
     lastVoice: 0,
     guarded: false,
     closed: false,
-    lastPointer: [0, 0],
 
     colour: function(rgb) {
       let c = DRAV.colours.get(rgb);
@@ -115,13 +114,11 @@ mergeInto(LibraryManager.library, {
         DRAV.guard();
         try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
         const p = DRAV.toCanvas(e);
-        DRAV.lastPointer = p;
         Module['_drav_pointer'](0, p[0], p[1]);
       });
       canvas.addEventListener('pointermove', function(e) {
         if (!e.isPrimary) return;
         const p = DRAV.toCanvas(e);
-        DRAV.lastPointer = p;
         Module['_drav_pointer'](1, p[0], p[1]);
       });
       canvas.addEventListener('pointerup', function(e) {
