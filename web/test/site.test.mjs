@@ -197,7 +197,7 @@ test('once visited, the game starts without a network', async () => {
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.drav.firstFrame !== null);
-    await waitForTrace(page, /scene 2/);
+    await page.waitForFunction(() => window.drav.locate('skip') !== null);
     await page.screenshot({path: join(shots, 'offline-title.png')});
   });
 });
