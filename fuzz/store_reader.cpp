@@ -15,19 +15,21 @@
 namespace {
 
 // On a memory file system where there is one: every write the store makes is synced to disk.
-std::string folder() {
-  static std::string path = [] {
-    std::string pattern =
-        std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/drav-fuzz-XXXXXX";
-    if (!::mkdtemp(pattern.data())) std::abort();
+// Plain characters, so that the clean-up at exit never reads a string already destroyed.
+char g_folder[64];
+
+const char* folder() {
+  if (!g_folder[0]) {
+    std::snprintf(g_folder, sizeof g_folder, "%s/drav-fuzz-XXXXXX",
+                  ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+    if (!::mkdtemp(g_folder)) std::abort();
     std::atexit([] {
-      std::string store = path + "/store.json";
+      std::string store = std::string(g_folder) + "/store.json";
       std::remove(store.c_str());
-      ::rmdir(path.c_str());
+      ::rmdir(g_folder);
     });
-    return pattern;
-  }();
-  return path;
+  }
+  return g_folder;
 }
 
 void writeFile(const std::string& path, const uint8_t* data, size_t size) {
@@ -40,7 +42,7 @@ void writeFile(const std::string& path, const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = folder() + "/store.json";
+  const std::string path = std::string(folder()) + "/store.json";
   writeFile(path, data, size);
   drav::FileStore store(path);
   const char* keys[] = {"sohigh", "musicon", "flasher"};
