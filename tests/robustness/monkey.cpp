@@ -45,6 +45,7 @@ const char* const kLifecycleDrivers[] = {"MainGameChecker", "EndLevelChecker", "
 std::string g_liveReplay;
 
 void writeLiveReplay() {
+  if (g_liveReplay.empty()) return;  // the process died outside a stream
   const char intro[] = "\n==== the monkey's stream up to the crash, as a replay script ====\n";
   [[maybe_unused]] ssize_t n = ::write(2, intro, sizeof intro - 1);
   n = ::write(2, g_liveReplay.data(), g_liveReplay.size());
