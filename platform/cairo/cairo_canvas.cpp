@@ -52,18 +52,6 @@ void useGameFont(cairo_t* cr) {
   cairo_font_options_destroy(options);
 }
 
-double lineStart(const Rect& box, Align align, double advance) {
-  switch (align) {
-    case Align::Left:
-      return box.x;
-    case Align::Right:
-      return box.right() - advance;
-    case Align::Centre:
-      break;
-  }
-  return box.x + (box.w - advance) / 2;
-}
-
 void setColor(cairo_t* cr, const Color& c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0, 1.0));
 }
@@ -155,7 +143,7 @@ void CairoCanvas::text(const TextDef& def, const std::string& value, double alph
   for (const std::string& line : lines) {
     cairo_text_extents_t te;
     cairo_text_extents(cr_, line.c_str(), &te);
-    cairo_move_to(cr_, lineStart(def.box, def.align, te.x_advance), baseline);
+    cairo_move_to(cr_, alignedLineStart(def.box, def.align, te.x_advance), baseline);
     cairo_show_text(cr_, line.c_str());
     baseline += lineHeight;
   }

@@ -29,6 +29,18 @@ void drawObject(const DisplayObject& obj, const Matrix& parentMatrix, double par
 
 }  // namespace
 
+double alignedLineStart(const Rect& box, Align align, double advance) {
+  switch (align) {
+    case Align::Left:
+      return box.x;
+    case Align::Right:
+      return box.right() - advance;
+    case Align::Centre:
+      break;
+  }
+  return box.x + (box.w - advance) / 2;
+}
+
 std::vector<std::string> wrapText(const std::string& value, double width,
                                   const std::function<double(const std::string&)>& measure) {
   std::vector<std::string> lines;

@@ -25,6 +25,9 @@ class Canvas {
 std::vector<std::string> wrapText(const std::string& value, double width,
                                   const std::function<double(const std::string&)>& measure);
 
+// Where a line of that width starts inside a text box, by the text's alignment.
+double alignedLineStart(const Rect& box, Align align, double advance);
+
 // Draws the visible tree below `root`, back to front.
 void drawTree(const DisplayObject& root, Canvas& canvas, const Color& background);
 

@@ -39,18 +39,6 @@ bool sameOps(const std::vector<PathOp>& a, const std::vector<PathOp>& b) {
 
 int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
-double lineStart(const Rect& box, Align align, double advance) {
-  switch (align) {
-    case Align::Left:
-      return box.x;
-    case Align::Right:
-      return box.right() - advance;
-    case Align::Centre:
-      break;
-  }
-  return box.x + (box.w - advance) / 2;
-}
-
 }  // namespace
 
 int packRgb(const Color& c) { return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b); }
@@ -120,11 +108,13 @@ void WebCanvas::text(const TextDef& def, const std::string& value, double alpha)
   // Laid out as the Cairo backend does, so that screenshots and the browser agree: the block's
   // middle at the box's middle, each baseline half of ascent less descent below its line's middle.
   const double lineHeight = 1.15 * def.size;
-  double baseline = def.box.centre().y - lineHeight * (lines.size() - 1) / 2 + (ascent_ - descent_) * def.size / 2;
+  double baseline =
+      def.box.centre().y - lineHeight * (lines.size() - 1) / 2 + (ascent_ - descent_) * def.size / 2;
   const int rgb = packRgb(def.color);
   for (const std::string& line : lines) {
     if (!line.empty())
-      drav_text_draw(line.c_str(), def.size, lineStart(def.box, def.align, measure(line, def.size)), baseline, rgb, a);
+      drav_text_draw(line.c_str(), def.size, alignedLineStart(def.box, def.align, measure(line, def.size)),
+                     baseline, rgb, a);
     baseline += lineHeight;
   }
 }
