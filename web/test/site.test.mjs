@@ -220,6 +220,23 @@ test('content the game cannot read is reported on the page', async () => {
   await context.close();
 });
 
+// A browser that cannot compile the game (one without WebAssembly's exceptions) gets a message
+// rather than a blank page.
+test('a game the browser cannot load is reported on the page', async () => {
+  const context = await env.browser.newContext({...portrait, serviceWorkers: 'block'});
+  await context.route('**/drav.wasm', async (route) => {
+    const response = await route.fetch();
+    const body = Buffer.from(await response.body()).subarray(0, 4096);
+    await route.fulfill({response, body});
+  });
+  const page = await context.newPage();
+  await page.goto(env.url);
+  await page.waitForSelector('#failed', {state: 'visible'});
+  assert.match(await page.textContent('#failed'), /^DRAV cannot run: /);
+  assert.ok(await page.isHidden('#game'));
+  await context.close();
+});
+
 test('the whole site is at most 300 KB gzipped', () => {
   const sizes = siteSizes();
   const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
