@@ -1,11 +1,10 @@
 #include "library.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace drav {
 
@@ -445,6 +444,18 @@ class ContentReader {
   Library& lib_;
 };
 
+// Plain stdio: the web build spent far longer copying a stream buffer into a string stream than
+// parsing what it read.
+static bool readWholeFile(const std::string& path, std::string& out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[16384];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
 void Library::loadDirectory(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -457,11 +468,9 @@ void Library::loadDirectory(const std::string& dir) {
   std::sort(files.begin(), files.end());
   directory_ = dir;
   for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) throw ContentError(f.string() + ": file: cannot be read");
-    loadText(text.str(), fs::relative(f, dir, ec).string());
+    std::string text;
+    if (!readWholeFile(f.string(), text)) throw ContentError(f.string() + ": file: cannot be read");
+    loadText(text, fs::relative(f, dir, ec).string());
   }
   link();
 }
