@@ -50,18 +50,17 @@ void Main::readSettings() {
 }
 
 void Main::createSounds() {
-  // Synthesising takes a few milliseconds; runs that start the game many times share it.
-  static std::map<std::string, std::vector<SoundClip>> rendered;
+  // Synthesising takes a few milliseconds; runs that start the game many times share it. The
+  // platform renders the clips now or, where sound must wait for the player anyway, later.
+  static std::map<std::string, std::vector<std::shared_ptr<PendingClip>>> sounds;
   const std::string dir = host_.library ? host_.library->directory() : std::string();
-  auto it = rendered.find(dir);
-  if (it == rendered.end()) {
-    try {
-      it = rendered.emplace(dir, loadSounds(dir)).first;
-    } catch (const std::runtime_error& e) {
-      throw ContentError(e.what());
-    }
+  try {
+    auto it = sounds.find(dir);
+    if (it == sounds.end()) it = sounds.emplace(dir, loadPendingSounds(dir)).first;
+    for (const auto& clip : it->second) host_.addSound(clip);
+  } catch (const std::runtime_error& e) {
+    throw ContentError(e.what());
   }
-  for (const SoundClip& clip : it->second) host_.addSound(clip);
 }
 
 void Main::initTheScene() {

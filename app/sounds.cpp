@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 namespace drav {
@@ -194,12 +194,37 @@ void parseNoteList(const Json& list, double gate, const Reader& r, std::vector<N
   }
 }
 
+// The pieces between separators, as getline finds them: a trailing separator adds no empty
+// piece, an empty text gives none.
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t to = text.find(separator, from);
+    if (to == std::string::npos) to = text.size();
+    pieces.push_back(text.substr(from, to - from));
+    from = to + 1;
+  }
+  return pieces;
+}
+
+// The words between runs of white space.
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    const size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i > start) out.push_back(text.substr(start, i - start));
+  }
+  return out;
+}
+
 // One token of a sequence: "PITCH:LENGTH" or "PITCH:LENGTH:VOLUME"; PITCH may be a chord
 // joined by '+' ("G3+B3+D4"), or "r" for a rest.
 double parseStep(const std::string& token, double at, double gate, const Reader& r, std::vector<Note>& out) {
-  std::vector<std::string> fields;
-  std::stringstream ss(token);
-  for (std::string field; std::getline(ss, field, ':');) fields.push_back(field);
+  const std::vector<std::string> fields = split(token, ':');
   double length = 0;
   double volume = 1;
   if (fields.size() < 2 || fields.size() > 3 || !parseDouble(fields[1], length) || length <= 0 ||
@@ -207,8 +232,7 @@ double parseStep(const std::string& token, double at, double gate, const Reader&
     fail(r.sound, "bad step '" + token + "' in 'seq' (want PITCH:LENGTH or PITCH:LENGTH:VOLUME)");
   }
   if (fields[0] == "r") return length;
-  std::stringstream chord(fields[0]);
-  for (std::string pitch; std::getline(chord, pitch, '+');) {
+  for (const std::string& pitch : split(fields[0], '+')) {
     const double hz = pitchHz(pitch, r);
     out.push_back(Note{hz, hz, at * r.unit, length * r.unit * gate, volume});
   }
@@ -225,9 +249,9 @@ void parseSequence(const Json& voice, double gate, const Reader& r, std::vector<
     fail(r.sound, "'repeat' must be a whole number");
   }
   const int repeat = int(number(voice, "repeat", 1, 1, 1000, r.sound));
+  const std::vector<std::string> tokens = words(seq.get<std::string>());
   for (int i = 0; i < repeat; ++i) {
-    std::stringstream ss(seq.get<std::string>());
-    for (std::string token; ss >> token;) at += parseStep(token, at, gate, r, out);
+    for (const std::string& token : tokens) at += parseStep(token, at, gate, r, out);
   }
 }
 
@@ -412,37 +436,51 @@ class EnvelopeCurve {
 
 size_t frames(double seconds, int rate) { return size_t(std::lround(seconds * rate)); }
 
-// In a loop the tail of a note that rings past the end sounds again at the start, which is
-// what makes the joint seamless.
-void renderNote(const Note& n, const Voice& v, int rate, bool wrap, Noise& noise, std::vector<float>& out) {
-  const size_t size = out.size();
-  const size_t begin = frames(n.start, rate);
-  const size_t held = frames(n.held, rate);
-  Oscillator osc(v.wave, n, held, rate, noise);
-  EnvelopeCurve env(v.env, held, rate);
-  const size_t total = env.audibleFrames(frames(v.env.release, rate));
-  for (size_t i = 0; i < total; ++i) {
-    size_t at = begin + i;
-    if (at >= size) {
-      if (!wrap) break;
-      at %= size;
-    }
-    out[at] += float(n.volume * env.level(i) * osc.next(i));
-  }
-}
+// One note added into its voice's buffer, a stretch at a time. In a loop the tail of a note
+// that rings past the end sounds again at the start, which is what makes the joint seamless.
+class NoteRender {
+ public:
+  NoteRender(const Note& n, const Voice& v, int rate, bool wrap, Noise& noise)
+      : begin_(frames(n.start, rate)),
+        held_(frames(n.held, rate)),
+        volume_(n.volume),
+        wrap_(wrap),
+        osc_(v.wave, n, held_, rate, noise),
+        env_(v.env, held_, rate),
+        total_(env_.audibleFrames(frames(v.env.release, rate))) {}
 
-// One-pole low-pass. For a loop the filter first runs over the end, so that it enters the
-// start in the state the end leaves it in; its memory fades by 1 - k a sample, so a short
-// run-in is enough.
-void lowpass(std::vector<float>& buf, double hz, int rate, bool loop) {
-  const float k = float(1 - std::exp(-kTwoPi * hz / rate));
-  float y = 0;
-  if (loop) {
-    const size_t runIn = std::min(buf.size(), size_t(40 / k) + 1);
-    for (size_t i = buf.size() - runIn; i < buf.size(); ++i) y += k * (buf[i] - y);
+  bool done() const { return i_ == total_; }
+
+  // Renders at most `count` more frames; returns how many it did.
+  size_t render(std::vector<float>& out, size_t count) {
+    const size_t size = out.size();
+    const size_t from = i_;
+    const size_t end = std::min(total_, i_ + count);
+    for (; i_ < end; ++i_) {
+      size_t at = begin_ + i_;
+      if (at >= size) {
+        if (!wrap_) {
+          const size_t rendered = i_ - from;
+          i_ = total_;
+          return rendered;
+        }
+        at %= size;
+      }
+      out[at] += float(volume_ * env_.level(i_) * osc_.next(i_));
+    }
+    return i_ - from;
   }
-  for (float& x : buf) x = y += k * (x - y);
-}
+
+ private:
+  size_t begin_;
+  size_t held_;
+  double volume_;
+  bool wrap_;
+  Oscillator osc_;
+  EnvelopeCurve env_;
+  size_t total_;
+  size_t i_ = 0;
+};
 
 size_t soundFrames(const SoundDef& d, int rate) {
   if (d.length > 0) return frames(d.length, rate);
@@ -453,34 +491,164 @@ size_t soundFrames(const SoundDef& d, int rate) {
   return std::max<size_t>(1, frames(end, rate));
 }
 
-void scaleToPeak(const SoundDef& d, std::vector<float>& mix) {
-  float peak = 0;
-  for (float x : mix) peak = std::max(peak, std::abs(x));
-  if (d.peak > 0) {
-    if (peak == 0) fail(d.name, "is silent");
-    const float gain = float(d.peak) / peak;
-    for (float& x : mix) x *= gain;
-  } else if (peak > 1) {
-    fail(d.name, "peaks at " + show(peak) + ", above 1; lower the volumes or give a 'peak'");
-  }
-}
-
-std::vector<float> render(const SoundDef& d, int rate) {
-  std::vector<float> mix(soundFrames(d, rate), 0.0f);
-  std::vector<float> buf(mix.size());
-  Noise noise;
-  for (const Voice& v : d.voices) {
-    std::fill(buf.begin(), buf.end(), 0.0f);
-    for (const Note& n : v.notes) {
-      if (frames(n.start, rate) >= mix.size()) fail(d.name, "a note starts after the end of the sound");
-      renderNote(n, v, rate, d.loop, noise, buf);
+// One sound rendered a piece at a time: each voice's notes into a buffer of its own, then
+// through its low-pass filter into the mix, and at last the mix scaled to its peak. A piece is
+// a stretch of notes or of one of the passes over the whole sound.
+class SoundRender : public PendingClip {
+ public:
+  SoundRender(SoundDef def, int rate) : def_(std::move(def)) {
+    clip_.name = def_.name;
+    clip_.rate = rate;
+    frames_ = soundFrames(def_, rate);
+    for (const Voice& v : def_.voices) {
+      for (const Note& n : v.notes)
+        if (frames(n.start, rate) >= frames_) fail(def_.name, "a note starts after the end of the sound");
     }
-    if (v.lowpassHz > 0) lowpass(buf, v.lowpassHz, rate, d.loop);
-    for (size_t i = 0; i < mix.size(); ++i) mix[i] += float(v.volume) * buf[i];
   }
-  scaleToPeak(d, mix);
-  return mix;
-}
+
+  const std::string& name() const override { return clip_.name; }
+  double seconds() const override { return double(frames_) / clip_.rate; }
+  bool done() const override { return stage_ == Stage::kDone; }
+  const SoundClip& clip() const override { return clip_; }
+  SoundClip& result() { return clip_; }
+
+  void renderPiece() override {
+    if (!error_.empty()) throw std::runtime_error(error_);
+    try {
+      step();
+    } catch (const std::runtime_error& e) {
+      error_ = e.what();
+      throw;
+    }
+  }
+
+ private:
+  enum class Stage { kClear, kNotes, kMix, kPeak, kScale, kDone };
+  // Frames a piece works through before it hands back: a fifth of a second of sound.
+  static constexpr size_t kPieceFrames = 4096;
+
+  void step() {
+    std::vector<float>& mix = clip_.samples;
+    const int rate = clip_.rate;
+    switch (stage_) {
+      case Stage::kClear: {
+        // The buffers are zeroed a piece at a time too: the first touch of fresh memory is
+        // slow in some browsers, some milliseconds for a song.
+        if (mix.capacity() < frames_) {
+          mix.reserve(frames_);
+          buf_.reserve(frames_);
+        }
+        const size_t n = std::min(kPieceFrames, frames_ - mix.size());
+        mix.insert(mix.end(), n, 0.0f);
+        buf_.insert(buf_.end(), n, 0.0f);
+        if (mix.size() == frames_) stage_ = Stage::kNotes;
+        return;
+      }
+      case Stage::kNotes: {
+        if (voice_ == def_.voices.size()) {
+          startPass(Stage::kPeak);
+          return;
+        }
+        const Voice& v = def_.voices[voice_];
+        // The notes one after the other, as each takes its turn of the noise.
+        for (size_t left = kPieceFrames; left > 0 && note_ < v.notes.size();) {
+          if (!noteRender_) noteRender_.emplace(v.notes[note_], v, rate, def_.loop, noise_);
+          left -= noteRender_->render(buf_, left);
+          if (noteRender_->done()) {
+            noteRender_.reset();
+            ++note_;
+          }
+        }
+        if (note_ == v.notes.size()) startMix(v);
+        return;
+      }
+      case Stage::kMix: {
+        // The voice's one-pole low-pass and its share of the mix in one pass, which leaves
+        // the buffer clear for the next voice.
+        const Voice& v = def_.voices[voice_];
+        const bool filtered = v.lowpassHz > 0;
+        const size_t end = std::min(frames_, at_ + kPieceFrames);
+        for (size_t i = at_; i < end; ++i) {
+          float x = buf_[i];
+          if (filtered) x = y_ += k_ * (x - y_);
+          mix[i] += float(v.volume) * x;
+          buf_[i] = 0;
+        }
+        at_ = end;
+        if (at_ == frames_) {
+          ++voice_;
+          note_ = 0;
+          stage_ = Stage::kNotes;
+        }
+        return;
+      }
+      case Stage::kPeak: {
+        const size_t end = std::min(frames_, at_ + kPieceFrames);
+        for (size_t i = at_; i < end; ++i) peak_ = std::max(peak_, std::abs(mix[i]));
+        at_ = end;
+        if (at_ < frames_) return;
+        if (def_.peak > 0) {
+          if (peak_ == 0) fail(def_.name, "is silent");
+          gain_ = float(def_.peak) / peak_;
+          startPass(Stage::kScale);
+        } else if (peak_ > 1) {
+          fail(def_.name, "peaks at " + show(peak_) + ", above 1; lower the volumes or give a 'peak'");
+        } else {
+          finish();
+        }
+        return;
+      }
+      case Stage::kScale: {
+        const size_t end = std::min(frames_, at_ + kPieceFrames);
+        for (size_t i = at_; i < end; ++i) mix[i] *= gain_;
+        at_ = end;
+        if (at_ == frames_) finish();
+        return;
+      }
+      case Stage::kDone:
+        return;
+    }
+  }
+
+  // For a loop the filter first runs over the end, so that it enters the start in the state
+  // the end leaves it in; its memory fades by 1 - k a sample, so a short run-in is enough.
+  void startMix(const Voice& v) {
+    startPass(Stage::kMix);
+    y_ = 0;
+    if (v.lowpassHz <= 0) return;
+    k_ = float(1 - std::exp(-kTwoPi * v.lowpassHz / clip_.rate));
+    if (def_.loop) {
+      const size_t runIn = std::min(buf_.size(), size_t(40 / k_) + 1);
+      for (size_t i = buf_.size() - runIn; i < buf_.size(); ++i) y_ += k_ * (buf_[i] - y_);
+    }
+  }
+
+  void startPass(Stage stage) {
+    stage_ = stage;
+    at_ = 0;
+  }
+
+  void finish() {
+    stage_ = Stage::kDone;
+    buf_ = std::vector<float>();
+  }
+
+  SoundDef def_;
+  SoundClip clip_;  // its samples are the mix
+  size_t frames_ = 0;
+  std::vector<float> buf_;  // the voice being rendered
+  Noise noise_;
+  Stage stage_ = Stage::kClear;
+  size_t voice_ = 0;
+  size_t note_ = 0;
+  std::optional<NoteRender> noteRender_;  // the note a piece left half done
+  size_t at_ = 0;                         // the frame a pass has reached
+  float k_ = 0;                           // the low-pass filter's coefficient and state
+  float y_ = 0;
+  float peak_ = 0;
+  float gain_ = 1;
+  std::string error_;
+};
 
 Json parseDocument(const std::string& text) {
   try {
@@ -490,9 +658,8 @@ Json parseDocument(const std::string& text) {
   }
 }
 
-}  // namespace
-
-std::vector<SoundClip> synthesizeSounds(const std::string& jsonText) {
+// The sounds of a file, in file order, each read and checked but not yet rendered.
+std::vector<std::shared_ptr<SoundRender>> readSounds(const std::string& jsonText) {
   const Json doc = parseDocument(jsonText);
   if (!doc.is_object()) failFile("must hold an object");
   const Json& rateField = doc.contains("rate") ? doc["rate"] : Json(22050);
@@ -501,21 +668,43 @@ std::vector<SoundClip> synthesizeSounds(const std::string& jsonText) {
   }
   const int rate = rateField.get<int>();
   if (!doc.contains("sounds") || !doc["sounds"].is_object()) failFile("missing the 'sounds' object");
+  std::vector<std::shared_ptr<SoundRender>> sounds;
+  for (const auto& item : doc["sounds"].items())
+    sounds.push_back(std::make_shared<SoundRender>(parseSound(item.key(), item.value(), rate), rate));
+  return sounds;
+}
+
+std::string readSoundsFile(const std::string& contentDir) {
+  const std::string path = contentDir + "/" + kFileName;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw std::runtime_error(path + ": cannot be read");
+  std::string text;
+  char buf[16384];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) throw std::runtime_error(path + ": cannot be read");
+  return text;
+}
+
+}  // namespace
+
+std::vector<SoundClip> synthesizeSounds(const std::string& jsonText) {
   std::vector<SoundClip> clips;
-  for (const auto& item : doc["sounds"].items()) {
-    const SoundDef d = parseSound(item.key(), item.value(), rate);
-    clips.push_back(SoundClip{d.name, rate, render(d, rate)});
+  for (const auto& sound : readSounds(jsonText)) {
+    while (!sound->done()) sound->renderPiece();
+    clips.push_back(std::move(sound->result()));
   }
   return clips;
 }
 
 std::vector<SoundClip> loadSounds(const std::string& contentDir) {
-  const std::string path = contentDir + "/" + kFileName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return synthesizeSounds(text.str());
+  return synthesizeSounds(readSoundsFile(contentDir));
+}
+
+std::vector<std::shared_ptr<PendingClip>> loadPendingSounds(const std::string& contentDir) {
+  auto sounds = readSounds(readSoundsFile(contentDir));
+  return {sounds.begin(), sounds.end()};
 }
 
 }  // namespace drav

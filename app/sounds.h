@@ -3,6 +3,7 @@
 // the note data in content/sounds.json by a small synthesiser, which keeps the download
 // small and lets the music be edited as text.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ std::vector<SoundClip> synthesizeSounds(const std::string& jsonText);
 
 // Reads contentDir + "/sounds.json" and renders it.
 std::vector<SoundClip> loadSounds(const std::string& contentDir);
+
+// Reads and checks contentDir + "/sounds.json" as loadSounds does, leaving the rendering to
+// whoever plays the clips; a few faults (a mix that peaks above 1) show only then.
+std::vector<std::shared_ptr<PendingClip>> loadPendingSounds(const std::string& contentDir);
 
 }  // namespace drav

@@ -44,6 +44,15 @@ void Host::addSound(const SoundClip& clip) {
   if (b_.audio) b_.audio->add(clip);
 }
 
+void Host::addSound(const std::shared_ptr<PendingClip>& clip) {
+  if (b_.audio) {
+    b_.audio->addPending(clip);
+    return;
+  }
+  // Finished all the same, so that a wrong sound shows however the game runs.
+  while (!clip->done()) clip->renderPiece();
+}
+
 int Host::playEffect(const std::string& name) {
   trace("sound " + name);
   return b_.audio ? b_.audio->play(name, 1) : -1;

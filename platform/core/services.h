@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,10 +31,31 @@ struct SoundClip {
   double seconds() const { return rate > 0 ? double(samples.size()) / rate : 0; }
 };
 
+// A clip whose samples are rendered a piece at a time, while its length is known from the
+// start. A browser cannot play a sound before the player's first touch, so it takes the pieces
+// between frames instead of holding back the first picture for the songs.
+class PendingClip {
+ public:
+  virtual ~PendingClip() = default;
+  virtual const std::string& name() const = 0;
+  virtual double seconds() const = 0;  // as the finished clip's seconds()
+  virtual bool done() const = 0;
+  // Renders the next piece, a few milliseconds of work at most; nothing once done. Throws
+  // std::runtime_error when the sound turns out to be wrong, each time it is asked again.
+  virtual void renderPiece() = 0;
+  // The finished clip, once done().
+  virtual const SoundClip& clip() const = 0;
+};
+
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual void add(const SoundClip& clip) = 0;
+  // Unless a backend has a better moment for it, the clip is finished at once and added.
+  virtual void addPending(const std::shared_ptr<PendingClip>& clip) {
+    while (!clip->done()) clip->renderPiece();
+    add(clip->clip());
+  }
   // Plays a clip `loops` times in a row (1 = once); returns a channel, or -1 when nothing plays.
   virtual int play(const std::string& name, int loops) = 0;
   virtual void stop(int channel) = 0;
@@ -45,7 +67,8 @@ class AudioBackend {
 // Plays nothing, but knows how long each channel would sound, counted in 60 Hz ticks.
 class SilentAudio : public AudioBackend {
  public:
-  void add(const SoundClip& clip) override { lengths_[clip.name] = clip.seconds(); }
+  void add(const SoundClip& clip) override { addLength(clip.name, clip.seconds()); }
+  void addLength(const std::string& name, double seconds) { lengths_[name] = seconds; }
   int play(const std::string& name, int loops) override;
   void stop(int channel) override { endTick_.erase(channel); }
   bool playing(int channel) const override;
@@ -86,6 +109,7 @@ class Host {
   void storeSet(const std::string& key, int value);
 
   void addSound(const SoundClip& clip);
+  void addSound(const std::shared_ptr<PendingClip>& clip);
   int playEffect(const std::string& name);
   int playSong(const std::string& name, int loops);
   void stopSong(const std::string& name, int channel);

@@ -130,6 +130,27 @@ TEST(Synthesis, IsTheSameEveryTime) {
   for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].samples, contentClips()[i].samples);
 }
 
+// As the web version takes them: known in length before a sample is rendered, then rendered
+// a piece at a time, taking turns, and the same in the end as rendered whole.
+TEST(Synthesis, PendingClipsRenderedInTurnsComeOutTheSame) {
+  const auto pending = loadPendingSounds(DRAV_CONTENT_DIR);
+  ASSERT_EQ(pending.size(), contentClips().size());
+  for (size_t i = 0; i < pending.size(); ++i) {
+    EXPECT_EQ(pending[i]->name(), contentClips()[i].name);
+    EXPECT_EQ(pending[i]->seconds(), contentClips()[i].seconds());
+  }
+  for (bool left = true; left;) {
+    left = false;
+    for (const auto& clip : pending) {
+      if (clip->done()) continue;
+      clip->renderPiece();
+      left = true;
+    }
+  }
+  for (size_t i = 0; i < pending.size(); ++i)
+    EXPECT_EQ(pending[i]->clip().samples, contentClips()[i].samples);
+}
+
 TEST(Synthesis, LoopWrapsTailsRoundToTheStart) {
   // The note rings 0.3 s past the end of the loop.
   const SoundClip clip = synthOne(R"({"length": 1, "loop": true, "voices": [{"wave": "sine", "volume": 0.5,
