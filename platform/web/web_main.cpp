@@ -24,6 +24,8 @@ constexpr const char* kStoreName = "vazoreriziz";
 // After a stall (a tab in the background, a busy phone) the game skips ahead rather than
 // replaying every missed tick in a burst.
 constexpr int kMaxTicksPerFrame = 5;
+// Each frame's share of rendering the sounds, which wait until the first picture is up.
+constexpr double kSoundMsPerFrame = 5;
 constexpr double kMsPerTick = 1000.0 / Stage::kTicksPerSecond;
 
 // Counts the ticks that fall due at 60 a second, whatever the display's refresh rate.
@@ -133,6 +135,15 @@ EM_BOOL onAnimationFrame(double now, void*) {
     return EM_FALSE;
   }
   if (page->run->stage.needsDrawing()) draw();
+  page->audio.renderPending(emscripten_get_now() + kSoundMsPerFrame);
+  // A sound found wrong only as it was rendered stops the game as it would have at start-up.
+  if (!page->audio.failure().empty()) {
+    drav_page_failed(page->audio.failure().c_str());
+    page->audio.stopAll();
+    page->run.reset();
+    page->looping = false;
+    return EM_FALSE;
+  }
   return EM_TRUE;
 }
 
