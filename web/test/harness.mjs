@@ -88,5 +88,6 @@ export async function tap(page, name) {
 export async function toMenu(page) {
   await page.waitForFunction(() => window.drav.locate('skip') !== null);
   await tap(page, 'skipbutton');
-  await page.waitForFunction(() => window.drav.inspect('introskipped') === '1' && window.drav.locate('theplaybutton') !== null);
+  // The menu is built on the frame after the skip; its pictures show once it listens.
+  await page.waitForFunction(() => window.drav.inspect('introskipped') === '1' && window.drav.locate('playbutton') !== null);
 }
