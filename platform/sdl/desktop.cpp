@@ -13,6 +13,7 @@
 #include "library.h"
 #include "sdl_audio.h"
 #include "stage.h"
+#include "tick_clock.h"
 
 namespace drav {
 
@@ -20,9 +21,6 @@ namespace {
 
 constexpr int kDefaultWidth = 450;
 constexpr int kDefaultHeight = 900;
-// After a stall (a dragged window, a suspended laptop) the game skips ahead rather than
-// replaying every missed tick in a burst.
-constexpr int kMaxTicksPerLoop = 5;
 
 template <auto Destroy>
 struct SdlDeleter {
@@ -70,37 +68,10 @@ std::optional<Screen> openScreen(const RunOptions& opts, std::ostream& err) {
   return s;
 }
 
-// Counts the ticks that fall due at 60 a second, whatever the display's refresh rate.
-class TickClock {
- public:
-  TickClock()
-      : frequency_(double(SDL_GetPerformanceFrequency())),
-        perTick_(frequency_ / Stage::kTicksPerSecond),
-        last_(SDL_GetPerformanceCounter()) {}
-
-  int due() {
-    Uint64 now = SDL_GetPerformanceCounter();
-    owed_ += double(now - last_);
-    last_ = now;
-    int n = static_cast<int>(owed_ / perTick_);
-    if (n > kMaxTicksPerLoop) {
-      owed_ = 0;
-      return kMaxTicksPerLoop;
-    }
-    owed_ -= n * perTick_;
-    return n;
-  }
-
-  Uint32 msUntilNext() const {
-    double left = perTick_ - owed_ - double(SDL_GetPerformanceCounter() - last_);
-    return left <= 0 ? 0 : static_cast<Uint32>(std::ceil(left * 1000 / frequency_));
-  }
-
- private:
-  double frequency_, perTick_;
-  Uint64 last_;
-  double owed_ = 0;
-};
+// The performance counter in milliseconds, for the tick clock.
+double nowMs() {
+  return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
 
 class Desktop {
  public:
@@ -108,16 +79,18 @@ class Desktop {
       : screen_(screen), stage_(stage), background_(background), image_(screen.width, screen.height) {}
 
   void run(const bool& quit) {
+    clock_.restart(nowMs());
     while (!quit && !closed_ && !stage_.host().exitRequested()) {
       for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
-      for (int n = clock_.due(); n > 0 && !closed_ && !stage_.host().exitRequested(); --n) stage_.tick();
+      for (int n = clock_.due(nowMs()); n > 0 && !closed_ && !stage_.host().exitRequested(); --n)
+        stage_.tick();
       if (stage_.needsDrawing()) draw();
       // Presenting waits for the display's refresh; with nothing new to show, sleep until the
       // next tick or event instead of spinning.
       if (stale_)
         present();
       else
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(clock_.msUntilNext()));
+        SDL_WaitEventTimeout(nullptr, clock_.msUntilNext(nowMs()));
     }
   }
 

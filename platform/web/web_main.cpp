@@ -12,6 +12,7 @@
 #include "library.h"
 #include "local_store.h"
 #include "stage.h"
+#include "tick_clock.h"
 #include "web_audio.h"
 #include "web_canvas.h"
 
@@ -21,36 +22,8 @@ namespace {
 
 constexpr const char* kContentDir = "/content";
 constexpr const char* kStoreName = "vazoreriziz";
-// After a stall (a tab in the background, a busy phone) the game skips ahead rather than
-// replaying every missed tick in a burst.
-constexpr int kMaxTicksPerFrame = 5;
 // Each frame's share of rendering the sounds, which wait until the first picture is up.
 constexpr double kSoundMsPerFrame = 5;
-constexpr double kMsPerTick = 1000.0 / Stage::kTicksPerSecond;
-
-// Counts the ticks that fall due at 60 a second, whatever the display's refresh rate.
-class TickClock {
- public:
-  void restart(double now) {
-    last_ = now;
-    owed_ = 0;
-  }
-  int due(double now) {
-    owed_ += now - last_;
-    last_ = now;
-    int n = static_cast<int>(owed_ / kMsPerTick);
-    if (n > kMaxTicksPerFrame) {
-      owed_ = 0;
-      return kMaxTicksPerFrame;
-    }
-    owed_ -= n * kMsPerTick;
-    return n;
-  }
-
- private:
-  double last_ = 0;
-  double owed_ = 0;
-};
 
 // One run of the game, from start-up to its exit. Closing the game and opening it again (a tap
 // on the closed screen) makes a new one, as launching an app again would.
@@ -61,7 +34,8 @@ struct Run {
   bool active = true;
 
   Run(const Library& library, WebAudio& audio, int width, int height, int topCutout)
-      : host({&store, &audio, [](const std::string& url) { return drav_open_url(url.c_str()) != 0; }, nullptr}),
+      : host({&store, &audio, [](const std::string& url) { return drav_open_url(url.c_str()) != 0; },
+              nullptr}),
         stage(width, height, host) {
     host.library = &library;
     host.display.available = true;
@@ -152,7 +126,8 @@ DisplayObject* lookup(const std::string& path) {
   size_t start = 0;
   while (scope) {
     size_t slash = path.find('/', start);
-    DisplayObject* found = scope->find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    DisplayObject* found =
+        scope->find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
     if (!found || slash == std::string::npos) return found;
     scope = found->asContainer();
     start = slash + 1;

@@ -204,3 +204,28 @@ TEST_F(DisplayTest, NothingChangedMeansNothingToDraw) {
 
 }  // namespace
 }  // namespace drav
+
+#include "tick_clock.h"
+
+namespace drav {
+namespace {
+
+TEST(TickClock, SixtyTicksASecondAndSkipsAheadAfterAStall) {
+  TickClock clock;
+  clock.restart(1000);
+  EXPECT_EQ(clock.due(1000 + 1000.0 / 60 - 0.01), 0);
+  EXPECT_EQ(clock.due(1000 + 1000.0 / 60 + 0.01), 1);
+  clock.restart(0);
+  int ticks = 0;
+  for (int frame = 1; frame <= 144; ++frame)
+    ticks += clock.due(frame * 1000.0 / 144 + 0.5);  // a 144 Hz display
+  EXPECT_EQ(ticks, 60);                              // a second's worth, whatever the refresh rate
+  EXPECT_GE(clock.msUntilNext(1000.5), 0);
+  EXPECT_LE(clock.msUntilNext(1000.5), 17);
+  clock.restart(2000);
+  EXPECT_EQ(clock.due(12000), TickClock::kMaxTicksAtOnce);  // ten lost seconds are not replayed
+  EXPECT_EQ(clock.due(12000), 0);
+}
+
+}  // namespace
+}  // namespace drav
