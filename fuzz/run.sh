@@ -43,7 +43,7 @@ seed() {
 }
 cd "$here"
 seed store_reader fuzz/seeds/store/*
-seed content_loader content/*.json content/*/*.json
+seed content_loader content/*.json content/*/*.json content/*/*/*.json
 seed script_reader fuzz/seeds/scripts/* tests/*/data/*.script
 
 dictionary() {
