@@ -101,6 +101,22 @@ class GameTest : public ::testing::Test {
     EXPECT_EQ(session->run(*cmds, failure), 0) << failure;
   }
 
+  // How a player solves level n: tests/game/solutions/ln.script, played from the level's first
+  // frame and ending on the solving input. The level tests and the whole game share it.
+  static std::string solution(int n) {
+    std::ifstream in(std::string(DRAV_SOLUTIONS_DIR) + "/l" + std::to_string(n) + ".script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static bool hasSolution(int n) {
+    return std::filesystem::exists(std::string(DRAV_SOLUTIONS_DIR) + "/l" + std::to_string(n) + ".script");
+  }
+  void playSolution(int n) {
+    ASSERT_TRUE(hasSolution(n)) << "no solution script for level " << n;
+    play(solution(n));
+  }
+
   Main& game() { return static_cast<Main&>(session->app()); }
   std::string value(const std::string& name) { return session->valueOf(name).value_or("<none>"); }
   bool traced(const std::string& line) const {
