@@ -18,7 +18,9 @@ TEST_P(Solution, OpensTheNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Solution, ::testing::Range(1, 50),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "Level" + std::to_string(p.param);
+                         });
 
 }  // namespace
 }  // namespace drav::testing
