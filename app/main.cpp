@@ -1,8 +1,11 @@
 #include "app/main.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "app/sounds.h"
 
@@ -246,23 +249,114 @@ int Main::numberAfter(const std::string& name, const std::string& prefix) {
   return std::stoi(digits);
 }
 
-std::optional<std::string> Main::inspect(const std::string& name) const {
-  static const std::map<std::string, std::function<std::string(const Main&)>> fields = {
-      {"lvl", [](const Main& m) { return std::to_string(m.lvl); }},
-      {"hoogste", [](const Main& m) { return std::to_string(m.hoogste); }},
-      {"backstatus", [](const Main& m) { return std::to_string(m.backstatus); }},
-      {"musicon", [](const Main& m) { return std::string(m.musicon ? "1" : "0"); }},
-      {"flasher", [](const Main& m) { return std::string(m.flasher ? "1" : "0"); }},
-      {"isdeactivated", [](const Main& m) { return std::string(m.isdeactivated ? "1" : "0"); }},
-      {"pauzetel", [](const Main& m) { return std::to_string(m.pauzetel); }},
-      {"adteller", [](const Main& m) { return std::to_string(m.adteller); }},
-      {"hintlvlasked", [](const Main& m) { return std::to_string(m.hintlvlasked); }},
-      {"buttontel", [](const Main& m) { return std::to_string(m.buttontel); }},
-      {"introskipped", [](const Main& m) { return std::string(m.introskipped ? "1" : "0"); }},
-      {"sceneschermhoogte", [](const Main& m) { return std::to_string(m.sceneschermhoogte); }},
-      {"boordfactory", [](const Main& m) { return std::to_string(m.boordfactory); }},
-      {"overlays",
-       [](const Main& m) { return std::to_string(m.numChildren() - 1); }},  // flash overlays above the scene
+namespace {
+
+using FieldReader = std::function<std::string(const Main&)>;
+
+std::string formatReal(double v) {
+  std::ostringstream s;
+  s << std::round(v * 100) / 100;
+  return s.str();
+}
+
+// One reader for a scalar field of the game: flags as 1/0, reals rounded to two decimals.
+template <class T>
+FieldReader field(T Main::*member) {
+  return [member](const Main& m) {
+    const T& v = m.*member;
+    if constexpr (std::is_same_v<T, bool>)
+      return std::string(v ? "1" : "0");
+    else if constexpr (std::is_floating_point_v<T>)
+      return formatReal(v);
+    else
+      return std::to_string(v);
+  };
+}
+
+// The fields a script can read and print by name; a new field is one line here.
+const std::map<std::string, FieldReader>& fieldReaders() {
+  static const std::map<std::string, FieldReader> fields = {
+      {"lvl", field(&Main::lvl)},
+      {"hoogste", field(&Main::hoogste)},
+      {"backstatus", field(&Main::backstatus)},
+      {"musicon", field(&Main::musicon)},
+      {"flasher", field(&Main::flasher)},
+      {"isdeactivated", field(&Main::isdeactivated)},
+      {"sceneschermhoogte", field(&Main::sceneschermhoogte)},
+      {"boordfactory", field(&Main::boordfactory)},
+      {"pauzetel", field(&Main::pauzetel)},
+      {"holdcounter", field(&Main::holdcounter)},
+      {"contlvl", field(&Main::contlvl)},
+      {"introskipped", field(&Main::introskipped)},
+      {"levelsuccess", field(&Main::levelsuccess)},
+      {"eerstegesplevel", field(&Main::eerstegesplevel)},
+      {"adteller", field(&Main::adteller)},
+      {"hintlvlasked", field(&Main::hintlvlasked)},
+      {"hintindex", field(&Main::hintindex)},
+      {"buttontel", field(&Main::buttontel)},
+      {"klikbut", field(&Main::klikbut)},
+      {"kliktel", field(&Main::kliktel)},
+      {"teller", field(&Main::teller)},
+      {"teller1", field(&Main::teller1)},
+      {"teller2", field(&Main::teller2)},
+      {"teller3", field(&Main::teller3)},
+      {"teller4", field(&Main::teller4)},
+      {"rem1", field(&Main::rem1)},
+      {"rem2", field(&Main::rem2)},
+      {"rem3", field(&Main::rem3)},
+      {"rem4", field(&Main::rem4)},
+      {"rem5", field(&Main::rem5)},
+      {"rem6", field(&Main::rem6)},
+      {"rem7", field(&Main::rem7)},
+      {"b1state", field(&Main::b1state)},
+      {"b2state", field(&Main::b2state)},
+      {"b3state", field(&Main::b3state)},
+      {"b4state", field(&Main::b4state)},
+      {"b5state", field(&Main::b5state)},
+      {"b6state", field(&Main::b6state)},
+      {"b7state", field(&Main::b7state)},
+      {"b8state", field(&Main::b8state)},
+      {"b9state", field(&Main::b9state)},
+      {"b10state", field(&Main::b10state)},
+      {"b11state", field(&Main::b11state)},
+      {"b12state", field(&Main::b12state)},
+      {"b13state", field(&Main::b13state)},
+      {"b14state", field(&Main::b14state)},
+      {"b15state", field(&Main::b15state)},
+      {"b1state2", field(&Main::b1state2)},
+      {"b2state2", field(&Main::b2state2)},
+      {"b3state2", field(&Main::b3state2)},
+      {"b4state2", field(&Main::b4state2)},
+      {"b5state2", field(&Main::b5state2)},
+      {"b6state2", field(&Main::b6state2)},
+      {"b7state2", field(&Main::b7state2)},
+      {"b8state2", field(&Main::b8state2)},
+      {"b1state3", field(&Main::b1state3)},
+      {"b2state3", field(&Main::b2state3)},
+      {"b3state3", field(&Main::b3state3)},
+      {"b4state3", field(&Main::b4state3)},
+      {"b5state3", field(&Main::b5state3)},
+      {"b6state3", field(&Main::b6state3)},
+      {"b7state3", field(&Main::b7state3)},
+      {"b8state3", field(&Main::b8state3)},
+      {"b1state4", field(&Main::b1state4)},
+      {"b2state4", field(&Main::b2state4)},
+      {"b3state4", field(&Main::b3state4)},
+      {"b4state4", field(&Main::b4state4)},
+      {"b5state4", field(&Main::b5state4)},
+      {"b6state4", field(&Main::b6state4)},
+      {"b7state4", field(&Main::b7state4)},
+      {"b8state4", field(&Main::b8state4)},
+      {"blokhoogte", field(&Main::blokhoogte)},
+      {"barhoogte", field(&Main::barhoogte)},
+      {"blokhoogteb", field(&Main::blokhoogteb)},
+      {"richting", field(&Main::richting)},
+      {"cursork", field(&Main::cursork)},
+      {"cursorl", field(&Main::cursorl)},
+      {"swiper", field(&Main::swiper)},
+      {"solutioncheck", field(&Main::solutioncheck)},
+      // Not fields, but what the scene and the stage show of the game's state.
+      {"overlays", [](const Main& m) { return std::to_string(m.numChildren() - 1); }},  // flash overlays
       {"frame",
        [](const Main& m) {
          std::string label = m.sceneScherm->currentLabel();
@@ -271,12 +365,18 @@ std::optional<std::string> Main::inspect(const std::string& name) const {
       {"drivers",
        [](const Main& m) {
          std::string all;
-         for (const auto& d : m.stage_->driverNames()) all += (all.empty() ? "" : ",") + d;
+         for (const auto& d : m.stage().driverNames()) all += (all.empty() ? "" : ",") + d;
          return all;
        }},
   };
-  auto it = fields.find(name);
-  if (it == fields.end() || !sceneScherm) return std::nullopt;
+  return fields;
+}
+
+}  // namespace
+
+std::optional<std::string> Main::inspect(const std::string& name) const {
+  auto it = fieldReaders().find(name);
+  if (it == fieldReaders().end() || !sceneScherm) return std::nullopt;
   return it->second(*this);
 }
 

@@ -44,7 +44,7 @@ seed() {
 cd "$here"
 seed store_reader fuzz/seeds/store/*
 seed content_loader content/*.json content/*/*.json content/*/*/*.json
-seed script_reader fuzz/seeds/scripts/* tests/*/data/*.script
+seed script_reader fuzz/seeds/scripts/* tests/*/data/*.script tests/game/solutions/*.script
 
 dictionary() {
   case "$1" in

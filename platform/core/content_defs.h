@@ -98,6 +98,17 @@ struct SymbolDef {
       if (f == frame) return label;
     return {};
   }
+  // The label of `frame`, or of the nearest labelled frame before it; empty where none is.
+  std::string labelAtOrBefore(int frame) const {
+    std::string best;
+    int bestFrame = 0;
+    for (const auto& [label, f] : labels)
+      if (f <= frame && f > bestFrame) {
+        best = label;
+        bestFrame = f;
+      }
+    return best;
+  }
 };
 
 }  // namespace drav

@@ -232,6 +232,7 @@ class Clip : public Container {
   int currentFrame() const { return frame_; }
   int totalFrames() const { return def_ ? def_->frames : 1; }
   std::string currentLabel() const { return def_ ? def_->labelOf(frame_) : std::string(); }
+  std::string labelInForce() const { return def_ ? def_->labelAtOrBefore(frame_) : std::string(); }
   bool isPlaying() const { return playing_; }
   bool hasLabel(const std::string& label) const { return def_ && def_->frameOf(label).has_value(); }
 

@@ -63,7 +63,7 @@ class LineParser {
     else if (verb == "release")
       ok = pointer(c, ScriptCommand::Release, true);
     else if (verb == "tap")
-      ok = w_.size() == 2 && named(c, ScriptCommand::Tap);
+      ok = pointer(c, ScriptCommand::Tap, false);
     else if (verb == "drag")
       ok = drag(c);
     else if (verb == "swipe")
@@ -78,6 +78,8 @@ class LineParser {
       ok = shot(c);
     else if (verb == "expect")
       ok = expect(c);
+    else if (verb == "print")
+      ok = print(c);
     else {
       error = "line " + std::to_string(line_) + ": unknown command '" + verb + "'";
       return std::nullopt;
@@ -98,11 +100,6 @@ class LineParser {
   bool bare(ScriptCommand& c, ScriptCommand::Kind k) {
     c.kind = k;
     return w_.size() == 1;
-  }
-  bool named(ScriptCommand& c, ScriptCommand::Kind k) {
-    c.kind = k;
-    c.at = ScriptTarget{w_[1], {}};
-    return true;
   }
   // NAME or X Y starting at word i.
   bool target(size_t i, std::optional<ScriptTarget>& out, size_t& used) {
@@ -171,6 +168,13 @@ class LineParser {
     if (w_.size() != 3) return false;
     c.name = w_[1];
     c.value = w_[2];
+    return true;
+  }
+
+  bool print(ScriptCommand& c) {
+    c.kind = ScriptCommand::Print;
+    if (w_.size() != 2) return false;
+    c.name = w_[1];
     return true;
   }
 

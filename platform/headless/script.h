@@ -17,7 +17,21 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-  enum Kind { Frames, Press, Move, Release, Tap, Drag, Swipe, Back, Deactivate, Activate, Shot, Expect } kind;
+  enum Kind {
+    Frames,
+    Press,
+    Move,
+    Release,
+    Tap,
+    Drag,
+    Swipe,
+    Back,
+    Deactivate,
+    Activate,
+    Shot,
+    Expect,
+    Print
+  } kind;
   int line = 0;
   int count = 0;                   // frames N; drag steps
   std::optional<ScriptTarget> at;  // where a pointer command acts (release may leave it out)
@@ -25,7 +39,7 @@ struct ScriptCommand {
   Point direction;                 // swipe: unit vector in screen pixels
   double pixels = 200;             // swipe length
   std::string file;                // shot
-  std::string name, value;         // expect
+  std::string name, value;         // expect; print (name only)
 };
 
 // Parses a whole script; on the first bad line returns nullopt with "line N: problem" in `error`.

@@ -68,19 +68,35 @@ DisplayObject* Session::lookup(const std::string& path) const {
   return nullptr;
 }
 
+namespace {
+
+// The properties `expect OBJ.PROP` reads; sizes are bounds in the parent's space, as the game
+// reads them.
+std::optional<std::string> propertyOf(DisplayObject& obj, const std::string& prop) {
+  const Clip* clip = obj.asClip();
+  if (prop == "visible") return obj.visible() ? "1" : "0";
+  if (prop == "x") return formatNumber(obj.x());
+  if (prop == "y") return formatNumber(obj.y());
+  if (prop == "width") return formatNumber(obj.width());
+  if (prop == "height") return formatNumber(obj.height());
+  if (prop == "rotation") return formatNumber(obj.rotation());
+  if (prop == "scaleX") return formatNumber(obj.scaleX());
+  if (prop == "scaleY") return formatNumber(obj.scaleY());
+  if (prop == "alpha") return formatNumber(obj.alpha());
+  if (prop == "frame") return clip ? std::to_string(clip->currentFrame()) : "1";
+  if (prop == "label") return clip ? clip->labelInForce() : std::string();
+  if (prop == "text") return obj.asText() ? std::optional(obj.asText()->text()) : std::nullopt;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> Session::valueOf(const std::string& name) const {
   size_t dot = name.rfind('.');
   if (dot != std::string::npos) {
     DisplayObject* obj = lookup(name.substr(0, dot));
-    std::string prop = name.substr(dot + 1);
     if (!obj) return std::nullopt;
-    if (prop == "visible") return obj->visible() ? "1" : "0";
-    if (prop == "x") return formatNumber(obj->x());
-    if (prop == "y") return formatNumber(obj->y());
-    if (prop == "frame") return obj->asClip() ? std::to_string(obj->asClip()->currentFrame()) : "1";
-    if (prop == "text") return obj->asText() ? std::optional(obj->asText()->text()) : std::nullopt;
-    if (prop == "alpha") return formatNumber(obj->alpha());
-    return std::nullopt;
+    return propertyOf(*obj, name.substr(dot + 1));
   }
   return stage_->app()->inspect(name);
 }
@@ -188,6 +204,9 @@ bool Session::execute(const ScriptCommand& cmd, std::string& failure) {
       failure = "expected " + cmd.name + " " + cmd.value + ", got " + actual.value_or("nothing");
       return false;
     }
+    case ScriptCommand::Print:
+      host_->trace("print " + cmd.name + " " + valueOf(cmd.name).value_or("nothing"));
+      return true;
   }
   return true;
 }

@@ -26,10 +26,12 @@ deactivate
 activate
 shot out/x.png
 expect hinttxt.text "HINT 1: PUSH THE BUTTON"
+tap -120.5 300
+print b4state
 )",
                           error);
   ASSERT_TRUE(cmds) << error;
-  ASSERT_EQ(cmds->size(), 15u);
+  ASSERT_EQ(cmds->size(), 17u);
   EXPECT_EQ((*cmds)[1].kind, ScriptCommand::Press);
   EXPECT_DOUBLE_EQ((*cmds)[2].at->point.y, -20);
   EXPECT_EQ((*cmds)[3].at->name, "a/b");
@@ -40,6 +42,11 @@ expect hinttxt.text "HINT 1: PUSH THE BUTTON"
   EXPECT_DOUBLE_EQ((*cmds)[9].pixels, 300);
   EXPECT_EQ((*cmds)[14].value, "HINT 1: PUSH THE BUTTON");
   EXPECT_EQ((*cmds)[14].line, 16);
+  EXPECT_EQ((*cmds)[15].kind, ScriptCommand::Tap);
+  EXPECT_FALSE((*cmds)[15].at->byName());
+  EXPECT_DOUBLE_EQ((*cmds)[15].at->point.x, -120.5);
+  EXPECT_EQ((*cmds)[16].kind, ScriptCommand::Print);
+  EXPECT_EQ((*cmds)[16].name, "b4state");
 }
 
 TEST(Script, NamesTheLineItCannotRead) {
@@ -49,7 +56,13 @@ TEST(Script, NamesTheLineItCannotRead) {
                                                                     {"expect lvl", 1},
                                                                     {"expect x \"open", 1},
                                                                     {"drag a 1", 1},
-                                                                    {"press", 1}}) {
+                                                                    {"press", 1},
+                                                                    {"tap", 1},
+                                                                    {"tap 10", 1},
+                                                                    {"tap 10 20 30", 1},
+                                                                    {"tap a b", 1},
+                                                                    {"frames 1\nprint", 2},
+                                                                    {"print a b", 1}}) {
     std::string error;
     EXPECT_FALSE(parseScript(text, error)) << text;
     EXPECT_EQ(error.rfind("line " + std::to_string(line) + ":", 0), 0u) << error;
@@ -112,6 +125,53 @@ TEST_F(SessionTest, LookupPrefersVisibleObjectsAndFollowsPaths) {
   std::string failure;
   EXPECT_EQ(run("tap nothing", failure), 1);
   EXPECT_EQ(failure, "line 1: no object named nothing");
+}
+
+TEST_F(SessionTest, TapAtAPointLandsOnWhatIsDrawnThere) {
+  auto* app = static_cast<testing::SceneApp*>(&session->app());
+  app->scene->gotoAndStop("l1");
+  int presses = 0;
+  app->scene->find("a")->addEventListener(Ev::Press, "count", [&](const Event&) { ++presses; });
+  std::string failure;
+  EXPECT_EQ(run("tap 40 20\ntap 60 0\ntap -49 -24", failure), 0) << failure;
+  EXPECT_EQ(presses, 2);  // the box is 100 by 50 about its centre
+}
+
+// Each property as the game reads it; a name the runner does not know is a failed expectation
+// naming it, never a crash.
+TEST_F(SessionTest, ExpectReadsSizesTurnsScalesAndLabels) {
+  auto* app = static_cast<testing::SceneApp*>(&session->app());
+  DisplayObject* blink = app->scene->find("blink");
+  blink->setRotation(30);
+  blink->setScaleX(2);
+  std::string failure;
+  EXPECT_EQ(run("expect blink.width 40\nexpect blink.height 20\nexpect blink.rotation 30\n"
+                "expect blink.scaleX 2\nexpect blink.scaleY 1\nexpect blink.label \"\"",
+                failure),
+            1);
+  EXPECT_EQ(failure, "line 1: expected blink.width 40, got 44.64");  // the bounds of the turned picture
+  blink->setRotation(0);
+  EXPECT_EQ(run("expect blink.width 40\nexpect blink.height 20\nexpect blink.rotation 0\n"
+                "expect blink.scaleX 2\nexpect blink.scaleY 1\nexpect blink.label \"\"",
+                failure),
+            0)
+      << failure;
+  static_cast<Clip*>(blink)->gotoAndStop(3);
+  EXPECT_EQ(run("expect blink.label on", failure), 0) << failure;
+  static_cast<Clip*>(blink)->gotoAndStop(4);  // the nearest labelled frame before it
+  EXPECT_EQ(run("expect blink.label on", failure), 0) << failure;
+  EXPECT_EQ(run("expect blink.girth 3", failure), 1);
+  EXPECT_EQ(failure, "line 1: expected blink.girth 3, got nothing");
+}
+
+TEST_F(SessionTest, PrintWritesTheValueAsATraceLine) {
+  auto* app = static_cast<testing::SceneApp*>(&session->app());
+  app->scene->gotoAndStop("l1");
+  std::string failure;
+  EXPECT_EQ(run("frames 2\nprint a.x\nprint a.visible\nprint a.girth", failure), 0) << failure;
+  EXPECT_NE(trace.str().find("2 print a.x 0\n2 print a.visible 1\n2 print a.girth nothing\n"),
+            std::string::npos)
+      << trace.str();
 }
 
 }  // namespace
