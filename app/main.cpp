@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
-#include <sstream>
 #include <stdexcept>
-#include <type_traits>
+#include <variant>
 
 #include "app/sounds.h"
 
@@ -251,133 +251,130 @@ int Main::numberAfter(const std::string& name, const std::string& prefix) {
 
 namespace {
 
-using FieldReader = std::function<std::string(const Main&)>;
-
+// Two decimals at most, trailing zeros dropped; snprintf rather than a stream, which would pull
+// the whole of iostreams into the web build.
 std::string formatReal(double v) {
-  std::ostringstream s;
-  s << std::round(v * 100) / 100;
-  return s.str();
+  char text[40];
+  std::snprintf(text, sizeof text, "%.2f", std::round(v * 100) / 100);
+  std::string s = text;
+  if (s.find('.') != std::string::npos) s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
 }
 
-// One reader for a scalar field of the game: flags as 1/0, reals rounded to two decimals.
-template <class T>
-FieldReader field(T Main::*member) {
-  return [member](const Main& m) {
-    const T& v = m.*member;
-    if constexpr (std::is_same_v<T, bool>)
-      return std::string(v ? "1" : "0");
-    else if constexpr (std::is_floating_point_v<T>)
-      return formatReal(v);
-    else
-      return std::to_string(v);
-  };
-}
+using FieldMember = std::variant<int Main::*, bool Main::*, double Main::*>;
 
-// The fields a script can read and print by name; a new field is one line here.
-const std::map<std::string, FieldReader>& fieldReaders() {
-  static const std::map<std::string, FieldReader> fields = {
-      {"lvl", field(&Main::lvl)},
-      {"hoogste", field(&Main::hoogste)},
-      {"backstatus", field(&Main::backstatus)},
-      {"musicon", field(&Main::musicon)},
-      {"flasher", field(&Main::flasher)},
-      {"isdeactivated", field(&Main::isdeactivated)},
-      {"sceneschermhoogte", field(&Main::sceneschermhoogte)},
-      {"boordfactory", field(&Main::boordfactory)},
-      {"pauzetel", field(&Main::pauzetel)},
-      {"holdcounter", field(&Main::holdcounter)},
-      {"contlvl", field(&Main::contlvl)},
-      {"introskipped", field(&Main::introskipped)},
-      {"levelsuccess", field(&Main::levelsuccess)},
-      {"eerstegesplevel", field(&Main::eerstegesplevel)},
-      {"adteller", field(&Main::adteller)},
-      {"hintlvlasked", field(&Main::hintlvlasked)},
-      {"hintindex", field(&Main::hintindex)},
-      {"buttontel", field(&Main::buttontel)},
-      {"klikbut", field(&Main::klikbut)},
-      {"kliktel", field(&Main::kliktel)},
-      {"teller", field(&Main::teller)},
-      {"teller1", field(&Main::teller1)},
-      {"teller2", field(&Main::teller2)},
-      {"teller3", field(&Main::teller3)},
-      {"teller4", field(&Main::teller4)},
-      {"rem1", field(&Main::rem1)},
-      {"rem2", field(&Main::rem2)},
-      {"rem3", field(&Main::rem3)},
-      {"rem4", field(&Main::rem4)},
-      {"rem5", field(&Main::rem5)},
-      {"rem6", field(&Main::rem6)},
-      {"rem7", field(&Main::rem7)},
-      {"b1state", field(&Main::b1state)},
-      {"b2state", field(&Main::b2state)},
-      {"b3state", field(&Main::b3state)},
-      {"b4state", field(&Main::b4state)},
-      {"b5state", field(&Main::b5state)},
-      {"b6state", field(&Main::b6state)},
-      {"b7state", field(&Main::b7state)},
-      {"b8state", field(&Main::b8state)},
-      {"b9state", field(&Main::b9state)},
-      {"b10state", field(&Main::b10state)},
-      {"b11state", field(&Main::b11state)},
-      {"b12state", field(&Main::b12state)},
-      {"b13state", field(&Main::b13state)},
-      {"b14state", field(&Main::b14state)},
-      {"b15state", field(&Main::b15state)},
-      {"b1state2", field(&Main::b1state2)},
-      {"b2state2", field(&Main::b2state2)},
-      {"b3state2", field(&Main::b3state2)},
-      {"b4state2", field(&Main::b4state2)},
-      {"b5state2", field(&Main::b5state2)},
-      {"b6state2", field(&Main::b6state2)},
-      {"b7state2", field(&Main::b7state2)},
-      {"b8state2", field(&Main::b8state2)},
-      {"b1state3", field(&Main::b1state3)},
-      {"b2state3", field(&Main::b2state3)},
-      {"b3state3", field(&Main::b3state3)},
-      {"b4state3", field(&Main::b4state3)},
-      {"b5state3", field(&Main::b5state3)},
-      {"b6state3", field(&Main::b6state3)},
-      {"b7state3", field(&Main::b7state3)},
-      {"b8state3", field(&Main::b8state3)},
-      {"b1state4", field(&Main::b1state4)},
-      {"b2state4", field(&Main::b2state4)},
-      {"b3state4", field(&Main::b3state4)},
-      {"b4state4", field(&Main::b4state4)},
-      {"b5state4", field(&Main::b5state4)},
-      {"b6state4", field(&Main::b6state4)},
-      {"b7state4", field(&Main::b7state4)},
-      {"b8state4", field(&Main::b8state4)},
-      {"blokhoogte", field(&Main::blokhoogte)},
-      {"barhoogte", field(&Main::barhoogte)},
-      {"blokhoogteb", field(&Main::blokhoogteb)},
-      {"richting", field(&Main::richting)},
-      {"cursork", field(&Main::cursork)},
-      {"cursorl", field(&Main::cursorl)},
-      {"swiper", field(&Main::swiper)},
-      {"solutioncheck", field(&Main::solutioncheck)},
-      // Not fields, but what the scene and the stage show of the game's state.
-      {"overlays", [](const Main& m) { return std::to_string(m.numChildren() - 1); }},  // flash overlays
-      {"frame",
-       [](const Main& m) {
-         std::string label = m.sceneScherm->currentLabel();
-         return label.empty() ? std::to_string(m.sceneScherm->currentFrame()) : label;
-       }},
-      {"drivers",
-       [](const Main& m) {
-         std::string all;
-         for (const auto& d : m.stage().driverNames()) all += (all.empty() ? "" : ",") + d;
-         return all;
-       }},
+// The scalar fields a script can read and print by name; a new field is one line here.
+const std::map<std::string, FieldMember>& scalarFields() {
+  static const std::map<std::string, FieldMember> fields = {
+      {"lvl", &Main::lvl},
+      {"hoogste", &Main::hoogste},
+      {"backstatus", &Main::backstatus},
+      {"musicon", &Main::musicon},
+      {"flasher", &Main::flasher},
+      {"isdeactivated", &Main::isdeactivated},
+      {"sceneschermhoogte", &Main::sceneschermhoogte},
+      {"boordfactory", &Main::boordfactory},
+      {"pauzetel", &Main::pauzetel},
+      {"holdcounter", &Main::holdcounter},
+      {"contlvl", &Main::contlvl},
+      {"introskipped", &Main::introskipped},
+      {"levelsuccess", &Main::levelsuccess},
+      {"eerstegesplevel", &Main::eerstegesplevel},
+      {"adteller", &Main::adteller},
+      {"hintlvlasked", &Main::hintlvlasked},
+      {"hintindex", &Main::hintindex},
+      {"buttontel", &Main::buttontel},
+      {"klikbut", &Main::klikbut},
+      {"kliktel", &Main::kliktel},
+      {"teller", &Main::teller},
+      {"teller1", &Main::teller1},
+      {"teller2", &Main::teller2},
+      {"teller3", &Main::teller3},
+      {"teller4", &Main::teller4},
+      {"rem1", &Main::rem1},
+      {"rem2", &Main::rem2},
+      {"rem3", &Main::rem3},
+      {"rem4", &Main::rem4},
+      {"rem5", &Main::rem5},
+      {"rem6", &Main::rem6},
+      {"rem7", &Main::rem7},
+      {"b1state", &Main::b1state},
+      {"b2state", &Main::b2state},
+      {"b3state", &Main::b3state},
+      {"b4state", &Main::b4state},
+      {"b5state", &Main::b5state},
+      {"b6state", &Main::b6state},
+      {"b7state", &Main::b7state},
+      {"b8state", &Main::b8state},
+      {"b9state", &Main::b9state},
+      {"b10state", &Main::b10state},
+      {"b11state", &Main::b11state},
+      {"b12state", &Main::b12state},
+      {"b13state", &Main::b13state},
+      {"b14state", &Main::b14state},
+      {"b15state", &Main::b15state},
+      {"b1state2", &Main::b1state2},
+      {"b2state2", &Main::b2state2},
+      {"b3state2", &Main::b3state2},
+      {"b4state2", &Main::b4state2},
+      {"b5state2", &Main::b5state2},
+      {"b6state2", &Main::b6state2},
+      {"b7state2", &Main::b7state2},
+      {"b8state2", &Main::b8state2},
+      {"b1state3", &Main::b1state3},
+      {"b2state3", &Main::b2state3},
+      {"b3state3", &Main::b3state3},
+      {"b4state3", &Main::b4state3},
+      {"b5state3", &Main::b5state3},
+      {"b6state3", &Main::b6state3},
+      {"b7state3", &Main::b7state3},
+      {"b8state3", &Main::b8state3},
+      {"b1state4", &Main::b1state4},
+      {"b2state4", &Main::b2state4},
+      {"b3state4", &Main::b3state4},
+      {"b4state4", &Main::b4state4},
+      {"b5state4", &Main::b5state4},
+      {"b6state4", &Main::b6state4},
+      {"b7state4", &Main::b7state4},
+      {"b8state4", &Main::b8state4},
+      {"blokhoogte", &Main::blokhoogte},
+      {"barhoogte", &Main::barhoogte},
+      {"blokhoogteb", &Main::blokhoogteb},
+      {"richting", &Main::richting},
+      {"cursork", &Main::cursork},
+      {"cursorl", &Main::cursorl},
+      {"swiper", &Main::swiper},
+      {"solutioncheck", &Main::solutioncheck},
   };
   return fields;
+}
+
+// Flags as 1/0, reals rounded to two decimals.
+std::string formatField(const Main& m, const FieldMember& member) {
+  if (auto flag = std::get_if<bool Main::*>(&member)) return m.**flag ? "1" : "0";
+  if (auto real = std::get_if<double Main::*>(&member)) return formatReal(m.**real);
+  return std::to_string(m.*std::get<int Main::*>(member));
 }
 
 }  // namespace
 
 std::optional<std::string> Main::inspect(const std::string& name) const {
-  auto it = fieldReaders().find(name);
-  if (it == fieldReaders().end() || !sceneScherm) return std::nullopt;
-  return it->second(*this);
+  if (!sceneScherm) return std::nullopt;
+  auto it = scalarFields().find(name);
+  if (it != scalarFields().end()) return formatField(*this, it->second);
+  // Not fields, but what the scene and the stage show of the game's state.
+  if (name == "overlays") return std::to_string(numChildren() - 1);  // flash overlays above the scene
+  if (name == "frame") {
+    std::string label = sceneScherm->currentLabel();
+    return label.empty() ? std::to_string(sceneScherm->currentFrame()) : label;
+  }
+  if (name == "drivers") {
+    std::string all;
+    for (const auto& d : stage_->driverNames()) all += (all.empty() ? "" : ",") + d;
+    return all;
+  }
+  return std::nullopt;
 }
 
 }  // namespace drav

@@ -124,7 +124,6 @@ class Main : public Application,
   void addDriver(const std::string& name, void (Main::*step)());
   void removeDriver(const std::string& name);
   Stage& stage() { return *stage_; }
-  const Stage& stage() const { return *stage_; }
   Host& host() { return host_; }
   // The number after `prefix` in an instance name ("button12" -> 12), or 0.
   static int numberAfter(const std::string& name, const std::string& prefix);
