@@ -87,6 +87,9 @@ struct SymbolDef {
   bool loop = false;
   bool autoplay = false;
   std::vector<PlacementDef> children;  // sorted by depth once loading is done
+  // A frame's file that is read when the frame is first shown; its objects become this
+  // symbol's children then. Empty once read, and for every symbol of the files read at once.
+  std::string deferredFile;
 
   std::optional<int> frameOf(const std::string& label) const {
     auto it = labels.find(label);

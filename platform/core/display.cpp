@@ -343,6 +343,7 @@ std::unique_ptr<DisplayObject> instantiate(const PlacementDef& pl, const Library
   std::unique_ptr<DisplayObject> obj;
   switch (pl.kind) {
     case PlacementDef::Symbol: {
+      if (lib && pl.symbol) lib->readDeferred(*pl.symbol);  // a level's objects, on first showing
       auto clip = std::make_unique<Clip>(pl.symbol, lib);
       if (pl.startFrame != 1) clip->gotoAndStop(pl.startFrame);
       if (pl.play.has_value()) {

@@ -12,21 +12,60 @@ using nlohmann::json;
 
 // Turns parsed documents into definitions. Every problem becomes a ContentError whose
 // message reads "FILE: OBJECT: PROBLEM".
+// The scene frame a level's file fills, from its path: "levels/l12.json" and its scaffolding
+// "levels/unbuilt/l12.json" fill "l12"; empty for every other file.
+static std::string frameLabelOf(const std::string& file) {
+  for (const char* folder : {"levels/", "levels/unbuilt/"}) {
+    const std::string prefix = folder;
+    if (file.size() <= prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+    std::string stem = file.substr(prefix.size());
+    if (stem.size() < 7 || stem.compare(stem.size() - 5, 5, ".json") != 0) continue;
+    stem.resize(stem.size() - 5);
+    if (stem[0] == 'l' && stem.find_first_not_of("0123456789", 1) == std::string::npos) return stem;
+  }
+  return {};
+}
+
 class ContentReader {
  public:
   explicit ContentReader(Library& lib) : lib_(lib) {}
 
   void run() {
-    std::vector<std::pair<std::string, json>> docs;
-    for (const auto& d : lib_.documents_) docs.emplace_back(d.file, parse(d));
-    for (auto& [file, doc] : docs) checkTopLevel(file, doc);
-    for (auto& [file, doc] : docs)
-      if (doc.contains("palette")) readPalette(file, doc["palette"]);
-    for (auto& [file, doc] : docs)
-      if (doc.contains("symbols")) readSymbols(file, doc["symbols"]);
-    for (auto& [file, doc] : docs)
-      if (doc.contains("extend")) readExtensions(file, doc["extend"]);
+    std::vector<std::pair<const Library::Document*, json>> docs;
+    for (const auto& d : lib_.documents_)
+      docs.emplace_back(&d, d.deferredLabel.empty() ? parse(d) : json::object());
+    for (auto& [d, doc] : docs) checkTopLevel(d->file, doc);
+    for (auto& [d, doc] : docs)
+      if (doc.contains("palette")) readPalette(d->file, doc["palette"]);
+    for (auto& [d, doc] : docs)
+      if (doc.contains("symbols")) readSymbols(d->file, doc["symbols"]);
+    // A level's file keeps its place in file order, which decides stacking at equal depths.
+    for (auto& [d, doc] : docs) {
+      if (!d->deferredLabel.empty())
+        addHolder(d->file, d->deferredLabel);
+      else if (doc.contains("extend"))
+        readExtensions(d->file, doc["extend"]);
+    }
     resolveAll();
+  }
+
+  // A level's file read when its frame is first shown: its own symbols, and its objects as the
+  // children of the holder that stands on the frame.
+  void readLate(SymbolDef& holder, const std::string& file, const std::string& text) {
+    json doc = parse({file, text, ""});
+    checkTopLevel(file, doc);
+    if (doc.contains("palette")) fail(file, "palette", "only palette.json has colours");
+    std::vector<std::string> added;
+    if (doc.contains("symbols")) added = readSymbols(file, doc["symbols"]);
+    if (doc.contains("extend")) readFrameObjects(file, frameLabelOf(file), doc["extend"], holder);
+    added.push_back(holder.name);
+    for (const std::string& name : added) resolveChildren(lib_.symbols_.at(name));
+    for (const std::string& name : added) {
+      SymbolDef& def = lib_.symbols_.at(name);
+      resolveStartFrames(def);
+      std::vector<const SymbolDef*> path;
+      checkCycles(def, path);
+    }
   }
 
  private:
@@ -69,9 +108,11 @@ class ContentReader {
     }
   }
 
-  void readSymbols(const std::string& file, const json& syms) {
+  std::vector<std::string> readSymbols(const std::string& file, const json& syms) {
     if (!syms.is_object()) fail(file, "symbols", "must be an object of name: symbol");
+    std::vector<std::string> names;
     for (const auto& [name, value] : syms.items()) {
+      names.push_back(name);
       std::string object = "symbol '" + name + "'";
       if (lib_.symbols_.count(name))
         fail(file, object, "defined twice (also in " + lib_.symbols_[name].file + ")");
@@ -86,6 +127,7 @@ class ContentReader {
           def.children.push_back(readPlacement(file, def, value["children"][i], i));
       }
     }
+    return names;
   }
 
   void readTimeline(const std::string& file, const std::string& object, const json& v, SymbolDef& def) {
@@ -395,40 +437,97 @@ class ContentReader {
     }
   }
 
-  // Links symbol children to their symbols, start frames to frames, and refuses cycles.
-  void resolveAll() {
-    for (auto& [name, def] : lib_.symbols_) {
-      std::stable_sort(def.children.begin(), def.children.end(),
-                       [](const PlacementDef& a, const PlacementDef& b) { return a.depth < b.depth; });
-      for (PlacementDef& pl : def.children) {
-        if (pl.kind != PlacementDef::Symbol) continue;
-        auto it = lib_.symbols_.find(pl.symbolName);
-        if (it == lib_.symbols_.end())
-          throw ContentError(pl.origin + ": unknown symbol '" + pl.symbolName + "'");
-        pl.symbol = &it->second;
+  // The holder of a level's file: an empty symbol on the frame the file fills, which the file's
+  // objects join when the frame is first shown.
+  void addHolder(const std::string& file, const std::string& label) {
+    SymbolDef* scene = nullptr;
+    for (auto& [name, def] : lib_.symbols_)
+      if (def.frameOf(label)) {
+        if (scene) fail(file, "file", "more than one symbol has a frame labelled '" + label + "'");
+        scene = &def;
+      }
+    if (!scene) fail(file, "file", "no symbol has the frame '" + label + "' that this level's file fills");
+    if (lib_.symbols_.count(file)) fail(file, "file", "read twice");
+    SymbolDef& holder = lib_.symbols_[file];
+    holder.name = file;
+    holder.file = file;
+    holder.deferredFile = file;
+    PlacementDef pl;
+    pl.kind = PlacementDef::Symbol;
+    pl.symbolName = file;
+    pl.from = pl.to = *scene->frameOf(label);
+    pl.origin = file + ": the objects of frame '" + label + "'";
+    scene->children.push_back(pl);
+  }
+
+  void readFrameObjects(const std::string& file, const std::string& label, const json& ext,
+                        SymbolDef& holder) {
+    if (!ext.is_object()) fail(file, "extend", "must be an object of symbol: [children]");
+    for (const auto& [name, list] : ext.items()) {
+      auto it = lib_.symbols_.find(name);
+      if (it == lib_.symbols_.end()) fail(file, "extend '" + name + "'", "no symbol of that name");
+      if (!list.is_array()) fail(file, "extend '" + name + "'", "must be an array of children");
+      const SymbolDef& scene = it->second;
+      const std::optional<int> frame = scene.frameOf(label);
+      for (size_t i = 0; i < list.size(); ++i) {
+        PlacementDef pl = readPlacement(file, scene, list[i], i);
+        if (!frame || pl.from != *frame || pl.to != *frame)
+          throw ContentError(pl.origin + ": a level's file adds objects to its own frame '" + label +
+                             "' only");
+        pl.from = pl.to = 1;
+        holder.children.push_back(std::move(pl));
       }
     }
-    resolveStartFrames();
+  }
+
+  // Links symbol children to their symbols, start frames to frames, and refuses cycles.
+  void resolveAll() {
+    for (auto& [name, def] : lib_.symbols_) resolveChildren(def);
+    for (auto& [name, def] : lib_.symbols_) resolveStartFrames(def);
     for (const auto& [name, def] : lib_.symbols_) {
       std::vector<const SymbolDef*> path;
       checkCycles(def, path);
     }
   }
 
-  void resolveStartFrames() {
-    // Start frames name frames of the child's symbol, known only once every file is read.
-    for (auto& [name, def] : lib_.symbols_) {
-      for (PlacementDef& pl : def.children) {
-        if (pl.kind != PlacementDef::Symbol) continue;
-        if (!pl.startLabel.empty()) {
-          auto f = pl.symbol->frameOf(pl.startLabel);
-          if (!f) throw ContentError(pl.origin + ": start frame names unknown label '" + pl.startLabel + "'");
-          pl.startFrame = *f;
-        }
-        if (pl.startFrame < 1 || pl.startFrame > pl.symbol->frames)
-          throw ContentError(pl.origin + ": start frame " + std::to_string(pl.startFrame) +
-                             " is outside 1.." + std::to_string(pl.symbol->frames));
+  void resolveChildren(SymbolDef& def) {
+    std::stable_sort(def.children.begin(), def.children.end(),
+                     [](const PlacementDef& a, const PlacementDef& b) { return a.depth < b.depth; });
+    for (PlacementDef& pl : def.children) {
+      if (pl.kind != PlacementDef::Symbol) continue;
+      auto it = lib_.symbols_.find(pl.symbolName);
+      if (it == lib_.symbols_.end()) {
+        readOwnerOf(pl.symbolName);
+        it = lib_.symbols_.find(pl.symbolName);
       }
+      if (it == lib_.symbols_.end())
+        throw ContentError(pl.origin + ": unknown symbol '" + pl.symbolName + "'");
+      pl.symbol = &it->second;
+    }
+  }
+
+  // A level's symbols are named after it ("l4_handle" lives in levels/l4.json): another file
+  // that uses one has that level's file read first.
+  void readOwnerOf(const std::string& symbolName) {
+    size_t cut = symbolName.find('_');
+    if (cut == std::string::npos) return;
+    const std::string label = symbolName.substr(0, cut);
+    for (auto& [name, def] : lib_.symbols_)
+      if (!def.deferredFile.empty() && frameLabelOf(def.deferredFile) == label) lib_.readDeferred(def);
+  }
+
+  // Start frames name frames of the child's symbol, known only once every file is read.
+  void resolveStartFrames(SymbolDef& def) {
+    for (PlacementDef& pl : def.children) {
+      if (pl.kind != PlacementDef::Symbol) continue;
+      if (!pl.startLabel.empty()) {
+        auto f = pl.symbol->frameOf(pl.startLabel);
+        if (!f) throw ContentError(pl.origin + ": start frame names unknown label '" + pl.startLabel + "'");
+        pl.startFrame = *f;
+      }
+      if (pl.startFrame < 1 || pl.startFrame > pl.symbol->frames)
+        throw ContentError(pl.origin + ": start frame " + std::to_string(pl.startFrame) + " is outside 1.." +
+                           std::to_string(pl.symbol->frames));
     }
   }
 
@@ -468,22 +567,50 @@ void Library::loadDirectory(const std::string& dir) {
   std::sort(files.begin(), files.end());
   directory_ = dir;
   for (const auto& f : files) {
+    // Lexically: asking the file system for canonical paths cost the web build more than reading.
+    const std::string name = f.lexically_relative(dir).generic_string();
+    if (std::string label = frameLabelOf(name); !label.empty()) {
+      documents_.push_back({name, "", label});
+      continue;
+    }
     std::string text;
     if (!readWholeFile(f.string(), text)) throw ContentError(f.string() + ": file: cannot be read");
-    loadText(text, fs::relative(f, dir, ec).string());
+    loadText(text, name);
   }
   link();
 }
 
 void Library::loadText(const std::string& text, const std::string& file) {
-  documents_.push_back({file, text});
+  documents_.push_back({file, text, ""});
 }
 
 void Library::link() {
   palette_.clear();
   symbols_.clear();
+  failure_.clear();
   ContentReader(*this).run();
   documents_.clear();
+}
+
+void Library::readDeferred(const SymbolDef& pending) const {
+  if (pending.deferredFile.empty()) return;
+  // Every definition belongs to symbols_, which may change here (it is mutable for this).
+  SymbolDef& holder = const_cast<SymbolDef&>(pending);
+  const std::string file = std::exchange(holder.deferredFile, std::string());
+  try {
+    std::string text;
+    if (!readWholeFile(directory_ + "/" + file, text)) throw ContentError(file + ": file: cannot be read");
+    // A late read adds symbols and fills the holder: it changes only the mutable members.
+    ContentReader(const_cast<Library&>(*this)).readLate(holder, file, text);
+  } catch (const ContentError& e) {
+    holder.children.clear();
+    if (failure_.empty()) failure_ = e.what();
+  }
+}
+
+void Library::readAllDeferred() const {
+  for (const auto& [name, def] : symbols_) readDeferred(def);
+  if (!failure_.empty()) throw ContentError(failure_);
 }
 
 const SymbolDef* Library::symbol(const std::string& name) const {
@@ -494,6 +621,7 @@ const SymbolDef* Library::symbol(const std::string& name) const {
 std::unique_ptr<Clip> Library::instantiate(const std::string& symbolName) const {
   const SymbolDef* def = symbol(symbolName);
   if (!def) return nullptr;
+  readDeferred(*def);
   auto clip = std::make_unique<Clip>(def, this);
   clip->setName(symbolName);
   return clip;

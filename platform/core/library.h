@@ -21,13 +21,25 @@ class ContentError : public std::runtime_error {
 class Library {
  public:
   // Reads every *.json file below `dir` (sorted by path, so the result does not depend on the
-  // order the file system lists them). Throws ContentError.
+  // order the file system lists them). Throws ContentError. A level's file (`levels/lN.json`,
+  // or its scaffolding `levels/unbuilt/lN.json`) holds only the objects of the scene's frame
+  // "lN" and is read when that frame is first shown: reading all fifty at start-up would be
+  // most of the web game's time to its first picture.
   void loadDirectory(const std::string& dir);
   // Reads one file's text; `file` names it in messages. Call `link` after the last one.
   void loadText(const std::string& text, const std::string& file);
   // Resolves symbol references and frame spans across files. Throws ContentError.
   void link();
 
+  // Reads the file of a symbol whose content waits for its first showing (nothing for any
+  // other). A broken file leaves the symbol empty and its message in `failure`, which every
+  // platform checks after each event, stopping the game as broken content at start-up does.
+  void readDeferred(const SymbolDef& def) const;
+  // Reads every file that still waits, so that a check finds what a player would. Throws
+  // ContentError.
+  void readAllDeferred() const;
+  // The first deferred file found broken, or empty.
+  const std::string& failure() const { return failure_; }
   // The folder `loadDirectory` read (other content, such as the sounds, lives there too).
   const std::string& directory() const { return directory_; }
   const SymbolDef* symbol(const std::string& name) const;
@@ -42,11 +54,15 @@ class Library {
   struct Document {
     std::string file;
     std::string text;
+    std::string deferredLabel;  // a level's file: the frame it fills, its text read later
   };
   std::vector<Document> documents_;  // read by `link`, palettes first
   std::map<std::string, Color> palette_;
-  std::map<std::string, SymbolDef> symbols_;
+  // Mutable for the files read late, which add symbols and fill their frame's holder; a map,
+  // so the definitions that instances point to stay where they are.
+  mutable std::map<std::string, SymbolDef> symbols_;
   std::string directory_;
+  mutable std::string failure_;
 
   friend class ContentReader;
 };

@@ -218,6 +218,11 @@ int Session::run(const std::vector<ScriptCommand>& commands, std::string& failur
       failure = "line " + std::to_string(cmd.line) + ": " + failure;
       return 1;
     }
+    // A level's content found broken when it was first shown stops the run as at start-up.
+    if (!lib_.failure().empty()) {
+      failure = lib_.failure();
+      return 1;
+    }
   }
   return 0;
 }

@@ -80,7 +80,7 @@ class Desktop {
 
   void run(const bool& quit) {
     clock_.restart(nowMs());
-    while (!quit && !closed_ && !stage_.host().exitRequested()) {
+    while (!quit && !closed_ && !stage_.host().exitRequested() && contentFailure().empty()) {
       for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
       for (int n = clock_.due(nowMs()); n > 0 && !closed_ && !stage_.host().exitRequested(); --n)
         stage_.tick();
@@ -93,6 +93,9 @@ class Desktop {
         SDL_WaitEventTimeout(nullptr, clock_.msUntilNext(nowMs()));
     }
   }
+
+  // A level's content found broken when it was first shown, or empty.
+  const std::string& contentFailure() const { return stage_.host().library->failure(); }
 
  private:
   void draw() {
@@ -216,6 +219,11 @@ int play(const Library& lib, const RunOptions& opts, Screen& screen, std::ostrea
     return 1;
   }
   Desktop(screen, stage, lib.background()).run(quit);
+  // Broken content met only when a level was first shown stops the game as at start-up.
+  if (!lib.failure().empty()) {
+    err << lib.failure() << "\n";
+    return 1;
+  }
   return 0;
 }
 

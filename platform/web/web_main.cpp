@@ -78,6 +78,23 @@ void closeIfExited() {
   drav_page_closed();
 }
 
+// A sound or a level's content found wrong only when it was first needed stops the game as it
+// would have at start-up. Called only between events, never from inside the stage.
+bool stopIfBroken() {
+  const std::string& failure =
+      !page->audio.failure().empty() ? page->audio.failure() : page->library.failure();
+  if (failure.empty() || !page->run) return false;
+  drav_page_failed(failure.c_str());
+  page->audio.stopAll();
+  page->run.reset();
+  return true;
+}
+
+// After every event: the game may have met broken content, or exited.
+void afterEvent() {
+  if (!stopIfBroken()) closeIfExited();
+}
+
 bool startRun() {
   auto run = std::make_unique<Run>(page->library, page->audio, page->width, page->height, page->topCutout);
   try {
@@ -102,7 +119,7 @@ EM_BOOL onAnimationFrame(double now, void*) {
   if (page->run) {
     Stage& stage = page->run->stage;
     for (int n = page->clock.due(now); n > 0 && !page->run->host.exitRequested(); --n) stage.tick();
-    closeIfExited();
+    afterEvent();
   }
   if (!page->run) {
     page->looping = false;
@@ -110,11 +127,7 @@ EM_BOOL onAnimationFrame(double now, void*) {
   }
   if (page->run->stage.needsDrawing()) draw();
   page->audio.renderPending(emscripten_get_now() + kSoundMsPerFrame);
-  // A sound found wrong only as it was rendered stops the game as it would have at start-up.
-  if (!page->audio.failure().empty()) {
-    drav_page_failed(page->audio.failure().c_str());
-    page->audio.stopAll();
-    page->run.reset();
+  if (stopIfBroken()) {
     page->looping = false;
     return EM_FALSE;
   }
@@ -153,14 +166,14 @@ EMSCRIPTEN_KEEPALIVE void drav_pointer(int kind, double x, double y) {
     stage.pointerMove({x, y});
   else
     stage.pointerUp({x, y});
-  drav::closeIfExited();
+  drav::afterEvent();
 }
 
 // Returns 1 when the game is still open after the key, 0 when it closed.
 EMSCRIPTEN_KEEPALIVE int drav_back() {
   if (!page || !page->run) return 0;
   page->run->stage.backKey();
-  drav::closeIfExited();
+  drav::afterEvent();
   return page->run ? 1 : 0;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "canvas.h"
 #include "library.h"
 
@@ -87,6 +90,82 @@ TEST(Content, ExtendAddsChildrenToAnotherFilesSymbolInDepthOrder) {
   EXPECT_EQ(clip->childAt(0)->name(), "art");  // depth 0 stands below depth 5
   EXPECT_EQ(clip->childAt(1)->name(), "top");
 }
+
+// A folder of content on disk, for what loadDirectory does with a level's file.
+class ContentFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "drav-content-XXXXXX").string();
+    dir = mkdtemp(tmpl.data());
+    write("palette.json", kPalette);
+    write("scene.json", R"({"symbols": {"scene": {"frames": 3, "labels": {"l1": 2, "l2": 3},
+      "children": [{"name": "top", "frames": [2, 3], "depth": 5, "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+    std::ofstream(dir + "/" + name) << text;
+  }
+  std::string dir;
+};
+
+// A level's file is read when its frame is first shown, and its objects stand where they would
+// have stood had it been read at start-up.
+TEST_F(ContentFolder, ALevelsFileIsReadWhenItsFrameIsFirstShown) {
+  write("levels/l1.json",
+        R"({"symbols": {"l1_dot": {"children": [{"shape": {"circle": [0,0,3], "fill": "dark"}}]}},
+    "extend": {"scene": [{"name": "dot", "symbol": "l1_dot", "frames": "l1", "x": 7}]}})");
+  write("levels/unbuilt/l2.json", R"({"symbols": {"l2_card": {"children": [{"symbol": "l1_dot"}]}},
+    "extend": {"scene": [{"name": "card", "symbol": "l2_card", "frames": "l2"}]}})");
+  Library lib;
+  lib.loadDirectory(dir);
+  EXPECT_EQ(lib.symbol("l1_dot"), nullptr);
+  auto clip = lib.instantiate("scene");
+  clip->gotoAndStop("l1");
+  ASSERT_NE(clip->find("dot"), nullptr);
+  EXPECT_EQ(clip->find("dot")->x(), 7);
+  EXPECT_EQ(clip->childAt(clip->numChildren() - 1)->name(), "top");  // depth 5 stays above
+  EXPECT_EQ(lib.symbol("l2_card"), nullptr);
+  clip->gotoAndStop("l2");
+  EXPECT_NE(clip->find("card"), nullptr);  // its own symbol uses level 1's, read already
+  EXPECT_TRUE(lib.failure().empty()) << lib.failure();
+}
+
+struct BrokenLevelCase {
+  const char* what;
+  const char* json;
+  const char* mustSay;
+};
+
+class BrokenLevelFile : public ContentFolder, public ::testing::WithParamInterface<BrokenLevelCase> {};
+
+// Broken, it fails where it is first shown, with the message start-up would have given; a check
+// that reads them all finds it at once.
+TEST_P(BrokenLevelFile, LeavesItsFrameEmptyAndSaysWhy) {
+  write("levels/l2.json", GetParam().json);
+  Library lib;
+  lib.loadDirectory(dir);
+  auto clip = lib.instantiate("scene");
+  clip->gotoAndStop("l2");
+  EXPECT_EQ(clip->numChildren(), 2u);  // the top, and the empty holder of the level's objects
+  EXPECT_NE(lib.failure().find(GetParam().mustSay), std::string::npos) << lib.failure();
+  EXPECT_EQ(lib.failure().rfind("levels/l2.json: ", 0), 0u) << lib.failure();
+  Library again;
+  again.loadDirectory(dir);
+  EXPECT_THROW(again.readAllDeferred(), ContentError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenLevelFile,
+    ::testing::Values(BrokenLevelCase{"Syntax", "{\"extend\": ", "not valid JSON"},
+                      BrokenLevelCase{"OtherFrame", R"({"extend": {"scene": [{"name": "x", "frames": "l1",
+                        "shape": {"circle": [0,0,1], "fill": "dark"}}]}})",
+                                      "its own frame 'l2' only"},
+                      BrokenLevelCase{"UnknownSymbol",
+                                      R"({"extend": {"scene": [{"symbol": "l9_gone", "frames": "l2"}]}})",
+                                      "unknown symbol 'l9_gone'"},
+                      BrokenLevelCase{"Colours", R"({"palette": {"pink": "#ff00ff"}})", "only palette.json"}),
+    [](const ::testing::TestParamInfo<BrokenLevelCase>& p) { return p.param.what; });
 
 TEST(Content, SvgPathDataIsReadAbsoluteAndRelative) {
   Path p;

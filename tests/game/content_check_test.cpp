@@ -31,6 +31,9 @@ void goTo(Clip& scene, const std::string& frame) {
     scene.gotoAndStop(frame);
 }
 
+// Each level's file is read only when its frame is first shown: every one of them reads.
+TEST(ContentCheck, EveryLevelsFileReads) { EXPECT_NO_THROW(gameContent().readAllDeferred()); }
+
 TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
   auto scene = gameContent().instantiate("game_scene");
   ASSERT_NE(scene, nullptr);

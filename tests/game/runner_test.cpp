@@ -72,5 +72,22 @@ TEST(Runner, BrokenContentStopsWithStatusOneNamingTheFile) {
       << r.err;
 }
 
+// A level's file is read when the level is first shown: broken, it stops the run there with the
+// message that start-up gives for broken content.
+TEST(Runner, ABrokenLevelFileStopsTheRunWhenTheLevelIsShown) {
+  testing::TempDir dir;
+  std::filesystem::copy(DRAV_CONTENT_DIR, dir.file("content"), std::filesystem::copy_options::recursive);
+  std::ofstream(dir.file("content/levels/l1.json")) << "{\"extend\": [";
+  RunOptions opts;
+  opts.headless = true;
+  opts.content = dir.file("content");
+  opts.game["level"] = "1";
+  std::ofstream(dir.file("script.txt")) << "frames 1\nexpect lvl 1\n";
+  opts.script = dir.file("script.txt");
+  std::ostringstream out, err;
+  EXPECT_EQ(runHeadless(opts, out, err), 1);
+  EXPECT_EQ(err.str().rfind("levels/l1.json: file: not valid JSON", 0), 0u) << err.str();
+}
+
 }  // namespace
 }  // namespace drav
