@@ -1,0 +1,111 @@
+// Level 25: things dragged to fixed places. The dragged object jumps to the
+// finger, snaps to a grid when it is let go and counts only when the snapped point falls in
+// its window; a miss leaves it where it snapped, ready for another try.
+
+#include <cmath>
+#include <string>
+
+#include "app/main.h"
+#include "level/level_registry.h"
+
+namespace drav {
+
+namespace {
+
+// ---- The shared drag and snap ----
+
+// An open rectangle: a snapped point strictly inside it counts. Each holds one grid point.
+struct Window {
+  double left, right, top, bottom;
+};
+
+bool holds(const Window& w, const DisplayObject& o) {
+  return o.x() > w.left && o.x() < w.right && o.y() > w.top && o.y() < w.bottom;
+}
+
+// The nearest grid point, halves going up toward plus infinity: -7.5 steps lands on -7.
+double snapped(double v, int grid) { return grid * std::floor(v / grid + 0.5); }
+
+// One draggable object: the names of its handlers, its grid, and what a drop does.
+struct Draggable {
+  const char* object;
+  const char* start;
+  const char* stop;
+  const char* move;
+  int grid;
+  int index;  // the object's place in its level's list
+  void (*dropped)(Main&, int index);
+};
+
+// The object's centre jumps to the finger, whatever point of it was pressed.
+void followPointer(Main& m, const Draggable& d) {
+  DisplayObject& o = m.obj(d.object);
+  o.setX(m.sceneScherm->mouseX());
+  o.setY(m.sceneScherm->mouseY());
+}
+
+void startDrag(Main& m, const Draggable& d) {
+  m.listen(m, Ev::Move, d.move, [&m, &d](const Event&) { followPointer(m, d); });
+}
+
+void stopDrag(Main& m, const Draggable& d) {
+  m.removeEventListener(Ev::Move, d.move);
+  DisplayObject& o = m.obj(d.object);
+  o.setX(snapped(o.x(), d.grid));
+  o.setY(snapped(o.y(), d.grid));
+  d.dropped(m, d.index);
+}
+
+void listenToDrag(Main& m, const Draggable& d) {
+  m.listen(d.object, Ev::Press, d.start, [&m, &d] { startDrag(m, d); });
+  m.listen(d.object, Ev::Release, d.stop, [&m, &d] { stopDrag(m, d); });
+  m.listen(d.object, Ev::ReleaseOutside, d.stop, [&m, &d] { stopDrag(m, d); });
+}
+
+void unlistenDrag(Main& m, const Draggable& d) {
+  m.unlisten(d.object, Ev::Press, d.start);
+  m.unlisten(d.object, Ev::Release, d.stop);
+  m.unlisten(d.object, Ev::ReleaseOutside, d.stop);
+  m.removeEventListener(Ev::Move, d.move);
+}
+
+// ---- Level 25: the 2 over the 2, the 5 over the 5 ----
+
+constexpr int kSheetGrid = 20;
+const Window kTwoWindow{-145, -135, 135, 145};
+const Window kFiveWindow{135, 145, -185, -175};
+
+// A placed digit turns solid and its outline goes; it stays placed wherever the sheet goes next.
+void placeDigit(Main& m, bool& placed, const Window& window, const char* digit, const char* outline) {
+  if (placed || !holds(window, m.obj("vlak"))) return;
+  placed = true;
+  m.objIn("vlak", digit).setAlpha(1);
+  m.obj(outline).setVisible(false);
+}
+
+void sheetDropped(Main& m, int) {
+  placeDigit(m, m.b1state, kTwoWindow, "deelvlak2", "s2");
+  placeDigit(m, m.b2state, kFiveWindow, "deelvlak5", "s5");
+  if (m.b1state && m.b2state) m.levelsuccess = true;
+}
+
+const Draggable kSheet{"vlak", "L46startDrag", "L46stopDrag", "L464onMouseMove", kSheetGrid, 0, sheetDropped};
+
+void setUpLevel25(Main& m) {
+  m.b1state = false;
+  m.b2state = false;
+  listenToDrag(m, kSheet);
+}
+
+void tearDownLevel25(Main& m) {
+  unlistenDrag(m, kSheet);
+  m.obj("lv25").setVisible(false);
+}
+
+const LevelRegistration level25(25, {setUpLevel25,
+                                     nullptr,
+                                     tearDownLevel25,
+                                     {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"}});
+}  // namespace
+
+}  // namespace drav

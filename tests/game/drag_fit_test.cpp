@@ -1,0 +1,113 @@
+// Level 25: objects dragged to fixed places, played through the pointer. The
+// tests run on a 600-pixel-wide screen, where scene units are pixels, so that a release set
+// exactly on half a grid step stays exactly there.
+
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+std::string at(double x, double y) {
+  std::ostringstream out;
+  out << x << " " << y;
+  return out.str();
+}
+
+// Press the object, move it to (x, y) and let go there.
+std::string dropAt(const std::string& object, double x, double y) {
+  return "press " + object + "\nmove " + at(x, y) + "\nrelease\n";
+}
+
+class DragFit : public GameTest {
+ protected:
+  void startLevel(int n, int height = 1200) {
+    start(Start::atLevel(n).sized(600, height));
+    play("frames 1");
+  }
+  void expectAt(const std::string& object, double x, double y) {
+    EXPECT_DOUBLE_EQ(session->lookup(object)->x(), x) << object;
+    EXPECT_DOUBLE_EQ(session->lookup(object)->y(), y) << object;
+  }
+  bool listened(const std::string& object) { return session->lookup(object)->hasAnyListener(); }
+};
+
+// ---- The snap grid and its windows ----
+
+struct DropCase {
+  const char* name;
+  int level;
+  const char* object;
+  double x, y;                // where the finger lets go
+  double snappedX, snappedY;  // where the object then stands
+  bool counts;                // whether the drop lands in the object's window
+};
+
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
+class DragFitDrops : public DragFit, public ::testing::WithParamInterface<DropCase> {
+ protected:
+  // What a counted drop shows: the digit solid, the ball or tail gone into its place.
+  bool landed(const DropCase& c) {
+    const std::string object = c.object;
+    if (c.level == 25) return value(c.y > 0 ? "vlak/deelvlak2.alpha" : "vlak/deelvlak5.alpha") == "1";
+    return value(object + ".visible") == "0";
+  }
+};
+
+TEST_P(DragFitDrops, SnapsHalvesUpAndCountsOnlyInsideTheWindow) {
+  const DropCase& c = GetParam();
+  startLevel(c.level);
+  play(dropAt(c.object, c.x, c.y));
+  expectAt(c.object, c.snappedX, c.snappedY);
+  EXPECT_EQ(landed(c), c.counts);
+  // A miss stays where it snapped and can be taken again.
+  if (!c.counts) {
+    EXPECT_TRUE(listened(c.object));
+  }
+  play("frames 1\nexpect lvl " + std::to_string(c.level));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, DragFitDrops,
+    ::testing::Values(DropCase{"SheetHalfStepLeftGoesUpOntoTheTwo", 25, "vlak", -150, 130, -140, 140, true},
+                      DropCase{"SheetHalfStepRightOfTheTwoMisses", 25, "vlak", -130, 150, -120, 160, false},
+                      DropCase{"SheetHalvesGoUpOntoTheFive", 25, "vlak", 130, -190, 140, -180, true},
+                      DropCase{"SheetHalfStepRightOfTheFiveMisses", 25, "vlak", 150, -170, 160, -160, false}),
+    [](const ::testing::TestParamInfo<DropCase>& p) { return p.param.name; });
+
+// ---- Level 25 ----
+
+// A placed digit lies on its outline: the two are drawn about the same centre on the screen.
+TEST_F(DragFit, Level25DigitsLandOnTheirOutlines) {
+  startLevel(25);
+  for (const auto& [x, y, digit, outline] :
+       {std::tuple{-140, 140, "vlak/deelvlak2", "s2"}, std::tuple{140, -180, "vlak/deelvlak5", "s5"}}) {
+    play(dropAt("vlak", x, y));
+    const Point placed = session->lookup(digit)->globalBounds().centre();
+    const Point drawn = session->lookup(outline)->globalBounds().centre();
+    EXPECT_NEAR(placed.x, drawn.x, 0.5) << outline;
+    EXPECT_NEAR(placed.y, drawn.y, 0.5) << outline;
+  }
+}
+
+TEST_F(DragFit, Level25PlacesEachDigitOnceInEitherOrder) {
+  startLevel(25);
+  play("expect vlak/deelvlak2.alpha 0.4\nexpect vlak/deelvlak5.alpha 0.4");
+  play(dropAt("vlak", 140, -180) + "expect s5.visible 0\nexpect vlak/deelvlak5.alpha 1\nexpect s2.visible 1");
+  // Moved on and dropped on the 5 again: the 5 stays placed and nothing else changes.
+  play(dropAt("vlak", 0, 0) + "expect vlak/deelvlak5.alpha 1");
+  play(dropAt("vlak", 140, -180) + "frames 1\nexpect lvl 25\nexpect vlak/deelvlak2.alpha 0.4");
+  play(dropAt("vlak", -140, 140) +
+       "expect vlak/deelvlak2.alpha 1\nexpect s2.visible 0\nframes 1\nexpect lvl 26");
+  EXPECT_FALSE(listened("vlak"));
+  EXPECT_FALSE(game().hasEventListener(Ev::Move, "L464onMouseMove"));
+}
+
+}  // namespace
+}  // namespace drav
