@@ -1,4 +1,4 @@
-// Level 25: things dragged to fixed places. The dragged object jumps to the
+// Levels 25 and 42: things dragged to fixed places. The dragged object jumps to the
 // finger, snaps to a grid when it is let go and counts only when the snapped point falls in
 // its window; a miss leaves it where it snapped, ready for another try.
 
@@ -102,10 +102,68 @@ void tearDownLevel25(Main& m) {
   m.obj("lv25").setVisible(false);
 }
 
+// ---- Level 42: the fish tails ----
+
+constexpr int kTailGrid = 24;
+constexpr int kTails = 4;
+
+void tailDropped(Main& m, int index);
+
+const Draggable kTail[kTails] = {
+    {"vin1", "L331startDrag", "L331stopDrag", "L331onMouseMove", kTailGrid, 0, tailDropped},
+    {"vin2", "L332startDrag", "L332stopDrag", "L332onMouseMove", kTailGrid, 1, tailDropped},
+    {"vin3", "L333startDrag", "L333stopDrag", "L333onMouseMove", kTailGrid, 2, tailDropped},
+    {"vin4", "L334startDrag", "L334stopDrag", "L334onMouseMove", kTailGrid, 3, tailDropped},
+};
+
+// Left of the centre, above, right, below: each tail fits only its own place.
+const Window kTailWindow[kTails] = {
+    {-86, -66, -10, 10}, {-10, 10, -86, -66}, {66, 86, -10, 10}, {-10, 10, 66, 86}};
+
+bool& tailPlaced(Main& m, int index) {
+  bool* const flags[kTails] = {&m.b1state, &m.b2state, &m.b3state, &m.b4state};
+  return *flags[index];
+}
+
+std::string fishName(int index) { return "vis" + std::to_string(index + 1); }
+
+void tailDropped(Main& m, int index) {
+  const Draggable& tail = kTail[index];
+  if (!holds(kTailWindow[index], m.obj(tail.object))) return;
+  tailPlaced(m, index) = true;
+  unlistenDrag(m, tail);
+  m.obj(tail.object).setVisible(false);
+  m.objIn(fishName(index), "bek").setVisible(false);
+  for (int i = 0; i < kTails; ++i)
+    if (!tailPlaced(m, i)) return;
+  m.levelsuccess = true;
+}
+
+void setUpLevel42(Main& m) {
+  for (int i = 0; i < kTails; ++i) {
+    tailPlaced(m, i) = false;
+    listenToDrag(m, kTail[i]);
+  }
+}
+
+void tearDownLevel42(Main& m) {
+  for (int i = 0; i < kTails; ++i) {
+    unlistenDrag(m, kTail[i]);
+    m.obj(fishName(i)).setVisible(false);
+  }
+  m.obj("lv33").setVisible(false);
+}
+
 const LevelRegistration level25(25, {setUpLevel25,
                                      nullptr,
                                      tearDownLevel25,
                                      {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"}});
+const LevelRegistration level42(42, {setUpLevel42,
+                                     nullptr,
+                                     tearDownLevel42,
+                                     {"vin1", "vin2", "vin3", "vin4", "vis1", "vis1/bek", "vis2", "vis2/bek",
+                                      "vis3", "vis3/bek", "vis4", "vis4/bek", "lv33"}});
+
 }  // namespace
 
 }  // namespace drav

@@ -1,4 +1,4 @@
-// Level 25: objects dragged to fixed places, played through the pointer. The
+// Levels 25 and 42: objects dragged to fixed places, played through the pointer. The
 // tests run on a 600-pixel-wide screen, where scene units are pixels, so that a release set
 // exactly on half a grid step stays exactly there.
 
@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{"SheetHalfStepLeftGoesUpOntoTheTwo", 25, "vlak", -150, 130, -140, 140, true},
                       DropCase{"SheetHalfStepRightOfTheTwoMisses", 25, "vlak", -130, 150, -120, 160, false},
                       DropCase{"SheetHalvesGoUpOntoTheFive", 25, "vlak", 130, -190, 140, -180, true},
-                      DropCase{"SheetHalfStepRightOfTheFiveMisses", 25, "vlak", 150, -170, 160, -160, false}),
+                      DropCase{"SheetHalfStepRightOfTheFiveMisses", 25, "vlak", 150, -170, 160, -160, false},
+                      DropCase{"TailHalvesGoUpOntoItsPlace", 42, "vin1", -84, -12, -72, 0, true},
+                      DropCase{"TailHalfStepRightOfItsPlaceMisses", 42, "vin1", -60, 12, -48, 24, false},
+                      DropCase{"TailBelowGoesUpOntoItsPlace", 42, "vin4", -12, 60, 0, 72, true},
+                      DropCase{"TailHalfStepBelowItsPlaceMisses", 42, "vin4", 0, 84, 0, 96, false}),
     [](const ::testing::TestParamInfo<DropCase>& p) { return p.param.name; });
 
 // ---- Level 25 ----
@@ -107,6 +111,29 @@ TEST_F(DragFit, Level25PlacesEachDigitOnceInEitherOrder) {
        "expect vlak/deelvlak2.alpha 1\nexpect s2.visible 0\nframes 1\nexpect lvl 26");
   EXPECT_FALSE(listened("vlak"));
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L464onMouseMove"));
+}
+
+// ---- Level 42 ----
+
+TEST_F(DragFit, Level42TailFitsOnlyItsOwnFish) {
+  startLevel(42);
+  play(dropAt("vin1", 72, 0));
+  expectAt("vin1", 72, 0);
+  play("expect vin1.visible 1\nexpect vis3/bek.visible 1\nexpect vis1/bek.visible 1");
+  EXPECT_FALSE(game().b1state);
+  play(dropAt("vin1", -72, 0) + "expect vin1.visible 0\nexpect vis1/bek.visible 0");
+  EXPECT_TRUE(game().b1state);
+  EXPECT_FALSE(listened("vin1"));
+}
+
+TEST_F(DragFit, Level42FourthTailSolvesAndClearsThePond) {
+  startLevel(42);
+  play(dropAt("vin4", 0, 72) + dropAt("vin2", 0, -72) + dropAt("vin3", 72, 0) + "frames 1\nexpect lvl 42");
+  play(dropAt("vin1", -72, 0) + "frames 1\nexpect lvl 43");
+  for (const char* hidden : {"vis1", "vis2", "vis3", "vis4", "lv33"})
+    play(std::string("expect ") + hidden + ".visible 0");
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_FALSE(game().hasEventListener(Ev::Move, "L33" + std::to_string(i) + "onMouseMove")) << i;
 }
 
 }  // namespace
