@@ -1,4 +1,4 @@
-// Levels 25 and 42: things dragged to fixed places. The dragged object jumps to the
+// Levels 25, 30 and 42: things dragged to fixed places. The dragged object jumps to the
 // finger, snaps to a grid when it is let go and counts only when the snapped point falls in
 // its window; a miss leaves it where it snapped, ready for another try.
 
@@ -102,6 +102,55 @@ void tearDownLevel25(Main& m) {
   m.obj("lv25").setVisible(false);
 }
 
+// ---- Level 30: the ball in the ring, four times ----
+
+constexpr int kBallGrid = 20;
+constexpr int kBalls = 4;
+
+void ballDropped(Main& m, int index);
+
+const Draggable kBall[kBalls] = {
+    {"bol1", "L301startDrag", "L301stopDrag", "L301onMouseMove", kBallGrid, 0, ballDropped},
+    {"bol2", "L302startDrag", "L302stopDrag", "L302onMouseMove", kBallGrid, 1, ballDropped},
+    {"bol3", "L303startDrag", "L303stopDrag", "L303onMouseMove", kBallGrid, 2, ballDropped},
+    {"bol4", "L304startDrag", "L304stopDrag", "L304onMouseMove", kBallGrid, 3, ballDropped},
+};
+
+// Each ball's window lies on the next ring; what else a landing clears.
+const Window kRingWindow[kBalls] = {
+    {-205, -195, -205, -195}, {-205, -195, -45, -35}, {55, 65, -85, -75}, {-45, -35, 55, 65}};
+const char* const kClearedByLanding[kBalls] = {"bars1", "bars2", nullptr, "bol5"};
+
+// A ball that lands fills the ring it lands in, and that ring is the next ball.
+void ballDropped(Main& m, int index) {
+  const Draggable& ball = kBall[index];
+  if (!holds(kRingWindow[index], m.obj(ball.object))) return;
+  unlistenDrag(m, ball);
+  m.obj(ball.object).setVisible(false);
+  if (kClearedByLanding[index]) m.obj(kClearedByLanding[index]).setVisible(false);
+  if (index + 1 == kBalls) {
+    m.levelsuccess = true;
+    return;
+  }
+  const Draggable& next = kBall[index + 1];
+  m.objIn(next.object, "midden").setAlpha(1);
+  listenToDrag(m, next);
+}
+
+// The bars have no part to play in how the level reads, so they stay out of sight; the last
+// ring, which the fourth ball lands in, is on show from the start like the others.
+void setUpLevel30(Main& m) {
+  m.obj("bars1").setVisible(false);
+  m.obj("bars2").setVisible(false);
+  m.obj("bol5").setVisible(true);
+  listenToDrag(m, kBall[0]);
+}
+
+void tearDownLevel30(Main& m) {
+  for (const Draggable& ball : kBall) unlistenDrag(m, ball);
+  m.obj("lv30").setVisible(false);
+}
+
 // ---- Level 42: the fish tails ----
 
 constexpr int kTailGrid = 24;
@@ -158,6 +207,11 @@ const LevelRegistration level25(25, {setUpLevel25,
                                      nullptr,
                                      tearDownLevel25,
                                      {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"}});
+const LevelRegistration level30(30, {setUpLevel30,
+                                     nullptr,
+                                     tearDownLevel30,
+                                     {"bol1", "bol2", "bol2/midden", "bol3", "bol3/midden", "bol4",
+                                      "bol4/midden", "bol5", "bars1", "bars2", "lv30"}});
 const LevelRegistration level42(42, {setUpLevel42,
                                      nullptr,
                                      tearDownLevel42,

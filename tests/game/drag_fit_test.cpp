@@ -1,4 +1,4 @@
-// Levels 25 and 42: objects dragged to fixed places, played through the pointer. The
+// Levels 25, 30 and 42: objects dragged to fixed places, played through the pointer. The
 // tests run on a 600-pixel-wide screen, where scene units are pixels, so that a release set
 // exactly on half a grid step stays exactly there.
 
@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"SheetHalfStepRightOfTheTwoMisses", 25, "vlak", -130, 150, -120, 160, false},
                       DropCase{"SheetHalvesGoUpOntoTheFive", 25, "vlak", 130, -190, 140, -180, true},
                       DropCase{"SheetHalfStepRightOfTheFiveMisses", 25, "vlak", 150, -170, 160, -160, false},
+                      DropCase{"BallHalvesGoUpIntoTheFirstRing", 30, "bol1", -210, -210, -200, -200, true},
+                      DropCase{"BallHalfStepAboveTheRingMisses", 30, "bol1", -190, -190, -180, -180, false},
                       DropCase{"TailHalvesGoUpOntoItsPlace", 42, "vin1", -84, -12, -72, 0, true},
                       DropCase{"TailHalfStepRightOfItsPlaceMisses", 42, "vin1", -60, 12, -48, 24, false},
                       DropCase{"TailBelowGoesUpOntoItsPlace", 42, "vin4", -12, 60, 0, 72, true},
@@ -111,6 +113,42 @@ TEST_F(DragFit, Level25PlacesEachDigitOnceInEitherOrder) {
        "expect vlak/deelvlak2.alpha 1\nexpect s2.visible 0\nframes 1\nexpect lvl 26");
   EXPECT_FALSE(listened("vlak"));
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L464onMouseMove"));
+}
+
+// ---- Level 30 ----
+
+TEST_F(DragFit, Level30OnlyTheBallWithHandlersMoves) {
+  startLevel(30);
+  play("expect bars1.visible 0\nexpect bars2.visible 0\nexpect bol5.visible 1");
+  // The first ring cannot be taken before the ball has landed in it.
+  play(dropAt("bol2", -200, -40));
+  expectAt("bol2", -200, -200);
+  play("expect bol3/midden.alpha 0.16");
+  play(dropAt("bol1", -200, -200) + "expect bol1.visible 0\nexpect bol2/midden.alpha 1");
+  EXPECT_FALSE(listened("bol1"));
+  EXPECT_TRUE(listened("bol2"));
+  EXPECT_FALSE(listened("bol3"));
+}
+
+// The filled ring is the ball now: dropping it back on its own place counts for nothing.
+TEST_F(DragFit, Level30SecondDropOnTheFilledRingChangesNothing) {
+  startLevel(30);
+  play(dropAt("bol1", -200, -200));
+  play(dropAt("bol2", -200, -200));
+  expectAt("bol2", -200, -200);
+  play("expect bol2.visible 1\nexpect bol2/midden.alpha 1\nexpect bol3/midden.alpha 0.16");
+  EXPECT_TRUE(listened("bol2"));
+  EXPECT_FALSE(listened("bol3"));
+  play(dropAt("bol2", -200, -40) +
+       "expect bol2.visible 0\nexpect bol3/midden.alpha 1\nframes 1\nexpect lvl 30");
+}
+
+TEST_F(DragFit, Level30FourthLandingClearsTheLastRingAndSolves) {
+  startLevel(30);
+  play(dropAt("bol1", -200, -200) + dropAt("bol2", -200, -40) + dropAt("bol3", 60, -80));
+  play("expect bol5.visible 1\nexpect lvl 30");
+  play(dropAt("bol4", -40, 60) + "expect bol4.visible 0\nexpect bol5.visible 0\nframes 1\nexpect lvl 31");
+  for (const char* ball : {"bol1", "bol2", "bol3", "bol4"}) EXPECT_FALSE(listened(ball)) << ball;
 }
 
 // ---- Level 42 ----
