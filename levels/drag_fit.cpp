@@ -1,6 +1,7 @@
-// Levels 25, 30 and 42: things dragged to fixed places. The dragged object jumps to the
-// finger, snaps to a grid when it is let go and counts only when the snapped point falls in
-// its window; a miss leaves it where it snapped, ready for another try.
+// Levels 25, 28, 30 and 42: things dragged to fixed places. In 25, 30 and 42 the dragged object
+// jumps to the finger, snaps to a grid when it is let go and counts only when the snapped point
+// falls in its window; a miss leaves it where it snapped, ready for another try. Level 28 has a
+// box that chases the finger and grows while the finger keeps diagonally away from it.
 
 #include <cmath>
 #include <string>
@@ -203,10 +204,115 @@ void tearDownLevel42(Main& m) {
   m.obj("lv33").setVisible(false);
 }
 
+// ---- Level 28: chase the box in big circles ----
+
+constexpr double kChaseDivisor = 32;  // each move takes the box a 32nd of the way to the finger
+constexpr int kQualifyingMoves = 5;   // moves in a row, diagonally away, for one growth
+constexpr double kGrowth = 3;
+constexpr int kGlideSteps = 9;  // the glide back holds ten positions, index 9 down to 0
+
+void growBox(Main& m, DisplayObject& box) {
+  box.setWidth(box.width() + kGrowth);
+  box.setHeight(box.width() * m.myfact);
+  m.rem1 = 0;
+  const double h = m.sceneschermhoogte;
+  if (box.width() > h || box.height() > 2 * h) {
+    // Past the limit the box fills the screen at once.
+    box.setX(0);
+    box.setY(0);
+    box.setHeight(2.5 * h);
+    box.setWidth(box.height());
+    m.levelsuccess = true;
+  }
+}
+
+void L18MouseMove(Main& m) {
+  DisplayObject& box = m.obj("blok");
+  m.rota1 = m.sceneScherm->mouseX() - box.x();
+  m.rota2 = m.sceneScherm->mouseY() - box.y();
+  m.rota3 = std::sqrt(m.rota1 * m.rota1 + m.rota2 * m.rota2);
+  m.rota4 = std::atan2(m.rota2, m.rota1);
+  m.rota5 = m.rota3 / kChaseDivisor;
+  m.rota6 = m.rota5 * std::cos(m.rota4);
+  m.rota7 = m.rota5 * std::sin(m.rota4);
+  box.setX(box.x() + m.rota6);
+  box.setY(box.y() + m.rota7);
+  // Only a finger more than a step's worth away on both axes keeps the count going.
+  if (std::abs(m.rota6) > 1 && std::abs(m.rota7) > 1)
+    ++m.rem1;
+  else
+    m.rem1 = 0;
+  if (m.rem1 >= kQualifyingMoves) growBox(m, box);
+}
+
+void L18startDrag(Main& m) {
+  m.rem1 = 0;
+  m.listen(m, Ev::Move, "L18MouseMove", [&m](const Event&) { L18MouseMove(m); });
+}
+
+// Letting go sends the box back to the centre, slowly at first: ease-in positions from the
+// centre out to where it is, played from the far end.
+void L18stopDrag(Main& m) {
+  m.removeEventListener(Ev::Move, "L18MouseMove");
+  m.rem1 = 0;
+  DisplayObject& box = m.obj("blok");
+  for (int i = 0; i <= kGlideSteps; ++i) {
+    m.tweenarray[i] = Main::myEaseIn(i, 0, box.x(), kGlideSteps);
+    m.tweenarray2[i] = Main::myEaseIn(i, 0, box.y(), kGlideSteps);
+  }
+  m.buttontel = kGlideSteps;
+  m.b1state = true;
+}
+
+// Until the glide ends each frame puts the box back on it, a new chase or not.
+void stepLevel28(Main& m) {
+  if (!m.b1state) return;
+  DisplayObject& box = m.obj("blok");
+  box.setX(m.tweenarray[m.buttontel]);
+  box.setY(m.tweenarray2[m.buttontel]);
+  --m.buttontel;
+  if (m.buttontel == -1) m.b1state = false;
+}
+
+// The ratio of the scene as it shows on this frame, with the touch surface spread over the
+// whole screen; a scene with no width leaves the ratio of a 1:2 phone.
+double sceneRatio(Main& m) {
+  const double width = m.sceneScherm->width();
+  return width > 0 ? m.sceneScherm->height() / width : 2;
+}
+
+void setUpLevel28(Main& m) {
+  m.b1state = false;
+  m.rem1 = 0;
+  m.buttontel = -1;
+  if (m.tweenarray.size() <= kGlideSteps) m.tweenarray.resize(kGlideSteps + 1, 0.0);
+  if (m.tweenarray2.size() <= kGlideSteps) m.tweenarray2.resize(kGlideSteps + 1, 0.0);
+  DisplayObject& surface = m.obj("swipevlak");
+  surface.setX(0);
+  surface.setY(0);
+  surface.setWidth(600);
+  surface.setHeight(2 * m.sceneschermhoogte);
+  m.myfact = sceneRatio(m);
+  // The box is drawn over the touch surface; a press on it must reach the surface, which is
+  // where the first hint sends the player.
+  m.obj("blok").setTouchable(false);
+  m.listen("swipevlak", Ev::Press, "L18startDrag", [&m] { L18startDrag(m); });
+  m.listen("swipevlak", Ev::Release, "L18stopDrag", [&m] { L18stopDrag(m); });
+}
+
+void tearDownLevel28(Main& m) {
+  m.unlisten("swipevlak", Ev::Press, "L18startDrag");
+  m.unlisten("swipevlak", Ev::Release, "L18stopDrag");
+  m.removeEventListener(Ev::Move, "L18MouseMove");
+  m.obj("lv28").setVisible(false);
+}
+
 const LevelRegistration level25(25, {setUpLevel25,
                                      nullptr,
                                      tearDownLevel25,
                                      {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"}});
+const LevelRegistration level28(28,
+                                {setUpLevel28, stepLevel28, tearDownLevel28, {"swipevlak", "blok", "lv28"}});
 const LevelRegistration level30(30, {setUpLevel30,
                                      nullptr,
                                      tearDownLevel30,

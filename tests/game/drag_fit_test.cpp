@@ -1,4 +1,4 @@
-// Levels 25, 30 and 42: objects dragged to fixed places, played through the pointer. The
+// Levels 25, 28, 30 and 42: objects dragged to fixed places, played through the pointer. The
 // tests run on a 600-pixel-wide screen, where scene units are pixels, so that a release set
 // exactly on half a grid step stays exactly there.
 
@@ -114,6 +114,88 @@ TEST_F(DragFit, Level25PlacesEachDigitOnceInEitherOrder) {
   EXPECT_FALSE(listened("vlak"));
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L464onMouseMove"));
 }
+
+// ---- Level 28 ----
+
+class DragFitBox : public DragFit {
+ protected:
+  DisplayObject& box() { return *session->lookup("blok"); }
+  // A move to where the box stands plus the offset, which the box then covers a 32nd of.
+  void moveBy(double dx, double dy) { play("move " + at(box().x() + dx, box().y() + dy)); }
+};
+
+// The first hint sends the player to the box, which stands over the touch surface.
+TEST_F(DragFitBox, Level28PressOnTheBoxStartsTheChase) {
+  startLevel(28);
+  play("press blok\nmove 64 -96");
+  expectAt("blok", 2, -3);
+  EXPECT_TRUE(game().hasEventListener(Ev::Move, "L18MouseMove"));
+}
+
+TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
+  startLevel(28);
+  const double width = box().width();
+  play("press 100 100");
+  for (int i = 0; i < 4; ++i) moveBy(40, -40);
+  EXPECT_EQ(game().rem1, 4);
+  moveBy(200, 30);  // within 32 units of the box vertically: the count starts again
+  EXPECT_EQ(game().rem1, 0);
+  for (int i = 0; i < 4; ++i) moveBy(-40, 40);
+  EXPECT_DOUBLE_EQ(box().width(), width);
+  moveBy(-40, 40);
+  EXPECT_DOUBLE_EQ(box().width(), width + 3);
+  EXPECT_DOUBLE_EQ(box().height(), (width + 3) * 2);
+  EXPECT_EQ(game().rem1, 0);
+}
+
+TEST_F(DragFitBox, Level28GlidesBackToTheMiddleInTenFramesKeepingItsSize) {
+  startLevel(28);
+  play("press 250 250");
+  for (int i = 0; i < 5; ++i) play("move 250 250");
+  const double x = box().x(), y = box().y(), width = box().width();
+  play("release");
+  for (int i = 9; i >= 1; --i) {
+    // A new chase during the glide does not hold the box off it.
+    if (i == 5) play("press 250 -250\nmove 280 -280");
+    play("frames 1");
+    EXPECT_NEAR(box().x(), x * i * i / 81, 1e-9) << i;
+    EXPECT_NEAR(box().y(), y * i * i / 81, 1e-9) << i;
+  }
+  play("frames 1");
+  expectAt("blok", 0, 0);
+  EXPECT_FALSE(game().b1state);
+  EXPECT_DOUBLE_EQ(box().width(), width);
+}
+
+// The box takes the screen's shape, and the growth past the limit fills the screen at once.
+struct ScreenCase {
+  const char* name;
+  int height;     // on a 600-wide screen; half of it is H
+  double ratio;   // the box's height to its width
+  double before;  // a width one growth short of the limit
+};
+
+class DragFitBoxScreens : public DragFitBox, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(DragFitBoxScreens, Level28FillsTheScreenPastTheLimit) {
+  const ScreenCase& c = GetParam();
+  startLevel(28, c.height);
+  EXPECT_DOUBLE_EQ(game().myfact, c.ratio);
+  box().setWidth(c.before);
+  play("press 100 100");
+  for (int i = 0; i < 5; ++i) moveBy(40, 40);
+  const double side = 2.5 * (c.height / 2);
+  EXPECT_DOUBLE_EQ(box().width(), side);
+  EXPECT_DOUBLE_EQ(box().height(), side);
+  expectAt("blok", 0, 0);
+  play("frames 1\nexpect lvl 29\nframes 29\nexpect frame l28\nframes 1\nexpect frame l29");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DragFitBoxScreens,
+                         ::testing::Values(ScreenCase{"Phone1to2TallerThanTheScreen", 1200, 2, 598},
+                                           ScreenCase{"Tablet4to3WiderThanHalfTheHeight", 800, 800.0 / 600,
+                                                      398}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return p.param.name; });
 
 // ---- Level 30 ----
 
