@@ -3,6 +3,7 @@
 // falls in its window; a miss leaves it where it snapped, ready for another try. Level 28 has a
 // box that chases the finger and grows while the finger keeps diagonally away from it.
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -29,14 +30,29 @@ double snapped(double v, int grid) { return grid * std::floor(v / grid + 0.5); }
 
 // One draggable object: the names of its handlers, its grid, and what a drop does.
 struct Draggable {
-  const char* object;
-  const char* start;
-  const char* stop;
-  const char* move;
+  std::string object;
+  std::string start;
+  std::string stop;
+  std::string move;
   int grid;
   int index;  // the object's place in its level's list
   void (*dropped)(Main&, int index);
 };
+
+// Four numbered objects ("bol1" ..) whose handlers carry the level's prefix and the object's
+// number ("L301startDrag" ..).
+using FourDraggables = std::array<Draggable, 4>;
+FourDraggables numberedDraggables(const std::string& object, const std::string& handler, int grid,
+                                  void (*dropped)(Main&, int)) {
+  FourDraggables all;
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    all[i] = {
+        object + n, handler + n + "startDrag", handler + n + "stopDrag", handler + n + "onMouseMove", grid, i,
+        dropped};
+  }
+  return all;
+}
 
 // The object's centre jumps to the finger, whatever point of it was pressed.
 void followPointer(Main& m, const Draggable& d) {
@@ -68,6 +84,14 @@ void unlistenDrag(Main& m, const Draggable& d) {
   m.unlisten(d.object, Ev::Release, d.stop);
   m.unlisten(d.object, Ev::ReleaseOutside, d.stop);
   m.removeEventListener(Ev::Move, d.move);
+}
+
+// A drop in its window takes the object out of play: its handlers go, and so does it.
+bool landed(Main& m, const Draggable& d, const Window& window) {
+  if (!holds(window, m.obj(d.object))) return false;
+  unlistenDrag(m, d);
+  m.obj(d.object).setVisible(false);
+  return true;
 }
 
 // ---- Level 25: the 2 over the 2, the 5 over the 5 ----
@@ -110,12 +134,7 @@ constexpr int kBalls = 4;
 
 void ballDropped(Main& m, int index);
 
-const Draggable kBall[kBalls] = {
-    {"bol1", "L301startDrag", "L301stopDrag", "L301onMouseMove", kBallGrid, 0, ballDropped},
-    {"bol2", "L302startDrag", "L302stopDrag", "L302onMouseMove", kBallGrid, 1, ballDropped},
-    {"bol3", "L303startDrag", "L303stopDrag", "L303onMouseMove", kBallGrid, 2, ballDropped},
-    {"bol4", "L304startDrag", "L304stopDrag", "L304onMouseMove", kBallGrid, 3, ballDropped},
-};
+const FourDraggables kBall = numberedDraggables("bol", "L30", kBallGrid, ballDropped);
 
 // Each ball's window lies on the next ring; what else a landing clears.
 const Window kRingWindow[kBalls] = {
@@ -124,10 +143,7 @@ const char* const kClearedByLanding[kBalls] = {"bars1", "bars2", nullptr, "bol5"
 
 // A ball that lands fills the ring it lands in, and that ring is the next ball.
 void ballDropped(Main& m, int index) {
-  const Draggable& ball = kBall[index];
-  if (!holds(kRingWindow[index], m.obj(ball.object))) return;
-  unlistenDrag(m, ball);
-  m.obj(ball.object).setVisible(false);
+  if (!landed(m, kBall[index], kRingWindow[index])) return;
   if (kClearedByLanding[index]) m.obj(kClearedByLanding[index]).setVisible(false);
   if (index + 1 == kBalls) {
     m.levelsuccess = true;
@@ -159,12 +175,7 @@ constexpr int kTails = 4;
 
 void tailDropped(Main& m, int index);
 
-const Draggable kTail[kTails] = {
-    {"vin1", "L331startDrag", "L331stopDrag", "L331onMouseMove", kTailGrid, 0, tailDropped},
-    {"vin2", "L332startDrag", "L332stopDrag", "L332onMouseMove", kTailGrid, 1, tailDropped},
-    {"vin3", "L333startDrag", "L333stopDrag", "L333onMouseMove", kTailGrid, 2, tailDropped},
-    {"vin4", "L334startDrag", "L334stopDrag", "L334onMouseMove", kTailGrid, 3, tailDropped},
-};
+const FourDraggables kTail = numberedDraggables("vin", "L33", kTailGrid, tailDropped);
 
 // Left of the centre, above, right, below: each tail fits only its own place.
 const Window kTailWindow[kTails] = {
@@ -178,11 +189,8 @@ bool& tailPlaced(Main& m, int index) {
 std::string fishName(int index) { return "vis" + std::to_string(index + 1); }
 
 void tailDropped(Main& m, int index) {
-  const Draggable& tail = kTail[index];
-  if (!holds(kTailWindow[index], m.obj(tail.object))) return;
+  if (!landed(m, kTail[index], kTailWindow[index])) return;
   tailPlaced(m, index) = true;
-  unlistenDrag(m, tail);
-  m.obj(tail.object).setVisible(false);
   m.objIn(fishName(index), "bek").setVisible(false);
   for (int i = 0; i < kTails; ++i)
     if (!tailPlaced(m, i)) return;
