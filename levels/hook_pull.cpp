@@ -437,8 +437,15 @@ void fallBackOne(Main& m) {
   if (onTail(m, one.x(), one.y())) m.b8state = true;
 }
 
+// A 2 taken off the hook between the catch and this frame leaves the 1 nothing to hang on: it
+// falls back instead of hanging in the air.
 void hookOne(Main& m) {
   m.b8state = false;
+  if (!m.b9state) {
+    m.xvel7 = 1;
+    m.b7state = true;
+    return;
+  }
   m.obj(kOne).setY(m.rem1);
   unlistenDrag(m, kDigit, kDrag2);
   unlistenDrag(m, kOne, kDrag1);

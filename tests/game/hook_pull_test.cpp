@@ -300,5 +300,19 @@ TEST_F(HookPull, Level21TwoTakenBeforeItHangsStaysInTheFinger) {
   EXPECT_EQ(y("drie"), 200);
 }
 
+// The 1 is caught, then the 2 is taken before the frame hangs the 1 on it: the 1 falls back and
+// the ceiling stays.
+TEST_F(HookPull, Level21TwoTakenBeforeTheCatchLetsTheOneFall) {
+  startLevel(21);
+  hangDigit();
+  dragDigitTo("een", 100, -90);
+  play("press drie\nmove -150 300\nframes 1");
+  EXPECT_FALSE(game().b5state);
+  play("release\nframes 60");
+  EXPECT_EQ(y("een"), game().rem7);
+  EXPECT_FALSE(game().b5state);
+  EXPECT_EQ(y("plafond"), kRestingCeiling);
+}
+
 }  // namespace
 }  // namespace drav
