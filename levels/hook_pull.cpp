@@ -114,6 +114,16 @@ void releaseDigit(Main& m) {
   }
 }
 
+// A press stops a fall where it is.
+void takeDigit(Main& m, const char* move, void (*onMove)(Main&)) {
+  m.b3state = false;
+  followMoves(m, move, onMove);
+}
+
+void letGoOfDigit(Main& m, const char* move) {
+  if (endDrag(m, move)) releaseDigit(m);
+}
+
 void snapOnHook(Main& m) {
   DisplayObject& digit = m.obj(kDigit);
   digit.setX(0);
@@ -248,14 +258,9 @@ const DragKeys kDrag3{"L3startDrag", "L3stopDrag", "L3onMouseMove"};
 
 void L3onMouseMove(Main& m) { followFinger(m, kDigit); }
 
-void L3startDrag(Main& m) {
-  m.b3state = false;
-  followMoves(m, kDrag3.move, L3onMouseMove);
-}
+void L3startDrag(Main& m) { takeDigit(m, kDrag3.move, L3onMouseMove); }
 
-void L3stopDrag(Main& m) {
-  if (endDrag(m, kDrag3.move)) releaseDigit(m);
-}
+void L3stopDrag(Main& m) { letGoOfDigit(m, kDrag3.move); }
 
 void stepLevel3(Main& m) {
   if (m.b4state) {
@@ -299,14 +304,9 @@ void moveHangingNine(Main& m, double y) {
 
 void L99onMouseMove(Main& m) { followFinger(m, kDigit); }
 
-void L9startDrag(Main& m) {
-  m.b3state = false;
-  followMoves(m, kHang9.move, L99onMouseMove);
-}
+void L9startDrag(Main& m) { takeDigit(m, kHang9.move, L99onMouseMove); }
 
-void L9stopDrag(Main& m) {
-  if (endDrag(m, kHang9.move)) releaseDigit(m);
-}
+void L9stopDrag(Main& m) { letGoOfDigit(m, kHang9.move); }
 
 // The 9's centre goes to the finger's height; past the target the pull solves the level.
 void L2nnMouseMove(Main& m) {
@@ -392,13 +392,11 @@ void L3_21onMouseMove(Main& m) { followFinger(m, kDigit); }
 
 // Taking the 2 also takes it off the hook, and cancels a hang that has not happened yet.
 void L3_21startDrag(Main& m) {
-  m.b3state = m.b9state = m.b4state = false;
-  followMoves(m, kDrag2.move, L3_21onMouseMove);
+  m.b9state = m.b4state = false;
+  takeDigit(m, kDrag2.move, L3_21onMouseMove);
 }
 
-void L3_21stopDrag(Main& m) {
-  if (endDrag(m, kDrag2.move)) releaseDigit(m);
-}
+void L3_21stopDrag(Main& m) { letGoOfDigit(m, kDrag2.move); }
 
 void L1_21onMouseMove(Main& m) { followFinger(m, kOne); }
 
