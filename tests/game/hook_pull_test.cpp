@@ -87,9 +87,9 @@ TEST_F(HookPull, Level2WaterFloodsEvenTheTallestScreen) {
   DisplayObject& water = game().obj("water");
   EXPECT_GE(water.height(), 2 * game().sceneschermhoogte);
   EXPECT_GT(water.y() - water.height() / 2, game().sceneschermhoogte);  // wholly below at the start
-  play("press kurkbutton\nmove 0 " + std::to_string(y("kurkbutton") + 40) +
-       "\nrelease\nframes 200\nexpect lvl 3");
-  EXPECT_EQ(water.y(), 0);
+  play("press kurkbutton\nmove 0 " + std::to_string(y("kurkbutton") + 40) + "\nrelease\nframes 130");
+  // Solved, and the pause before level 3 still shows the flooded screen.
+  play("expect lvl 3\nexpect frame l2\nexpect water.y 0");
 }
 
 // Once the water reaches the tumbling cork, the cork floats on its surface, in sight.
