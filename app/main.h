@@ -15,6 +15,7 @@
 #include "levels/drag_fit_fields.h"
 #include "levels/hook_pull_fields.h"
 #include "levels/sliding_blocks_fields.h"
+#include "levels/swipe_input_fields.h"
 #include "levels/trail_drag_fields.h"
 #include "library.h"
 #include "services.h"
@@ -30,6 +31,7 @@ constexpr int ENV_AMAZON = 3;
 // Each level family that keeps fields of its own adds its field struct as a base here.
 class Main : public Application,
              public TrailDragFields,
+             public SwipeInputFields,
              public SlidingBlockFields,
              public ArrowTapFields,
              public ArrowChainFields,

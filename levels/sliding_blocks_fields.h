@@ -3,17 +3,10 @@
 // the application object, like all of the game's state.
 
 #include <array>
-#include <vector>
 
 namespace drav {
 
 struct SlidingBlockFields {
-  // Swipe input, in screen pixels: where the press was and where it let go.
-  int muisx1 = 0, muisy1 = 0;
-  int muisx2 = 0, muisy2 = 0;
-  int swipeafstand = 0;         // the least travel along the main axis that counts as a swipe
-  std::vector<int> swipeArray;  // recognised swipes waiting for the frame step, oldest first
-
   // Level 12: the static grid (0 free, 9 wall) and one layer per fish, all indexed [row][column].
   std::array<std::array<int, 5>, 7> level12{};
   std::array<std::array<int, 5>, 7> level12p1{};
