@@ -82,7 +82,49 @@ void BM_FullRedraw1080x2160(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw1080x2160)->Unit(benchmark::kMillisecond);
 
-// Reading every content file, rendering the sounds, building the game and drawing its first frame.
+size_t objectsIn(const DisplayObject& o) {
+  size_t n = 1;
+  if (const Container* c = const_cast<DisplayObject&>(o).asContainer())
+    for (size_t i = 0; i < c->numChildren(); ++i) n += objectsIn(*c->childAt(i));
+  return n;
+}
+
+// The level that shows the most objects half a second after it opens.
+int busiestLevel() {
+  int busiest = 1;
+  size_t most = 0;
+  for (int n = 1; n <= 50; ++n) {
+    Session::Config config;
+    config.gameOptions["level"] = std::to_string(n);
+    Session session(config, gameContent(), createApplication, nullptr);
+    session.frames(30);
+    if (size_t count = objectsIn(session.app()); count > most) {
+      most = count;
+      busiest = n;
+    }
+  }
+  return busiest;
+}
+
+// A full redraw of the busiest level at 1080x2160, half a second after it opens.
+void BM_FullRedrawBusiestLevel(benchmark::State& state) {
+  static const int level = busiestLevel();
+  Session::Config config;
+  config.gameOptions["level"] = std::to_string(level);
+  Session session(config, gameContent(), createApplication, nullptr);
+  session.frames(30);
+  CairoImage image(1080, 2160);
+  for (auto _ : state) {
+    drawTree(session.app(), image.canvas(), gameContent().background());
+    benchmark::DoNotOptimize(image.pixels());
+  }
+  state.SetLabel("level " + std::to_string(level) + ", " + std::to_string(objectsIn(session.app())) +
+                 " objects");
+}
+BENCHMARK(BM_FullRedrawBusiestLevel)->Unit(benchmark::kMillisecond);
+
+// Reading the content files read at start-up, rendering the sounds, building the game and
+// drawing its first frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     Library lib;
