@@ -95,8 +95,59 @@ void tearDownLevel32(Main &m) {
   m.obj("lv19").setVisible(false);
 }
 
+// ---- Level 39: tap the letters in order ----
+
+constexpr int kTiles39 = 15;
+
+// The letter a tile adds to the record: only four tiles are the word's own
+// letters.
+char tileLetter39(int tile) {
+  switch (tile) {
+    case 13:
+      return 'd';
+    case 3:
+      return 'r';
+    case 15:
+      return 'a';
+    case 12:
+      return 'v';
+    default:
+      return 'x';
+  }
+}
+
+void onL39ButtonClickEvent(Main &m, int k) {
+  m.klikbut = k;
+  m.playSound("sndBip");
+  m.clip(numbered("blook", k)).gotoAndPlay("naardonker");
+  m.solstring += tileLetter39(k);
+  if (m.solstring.size() == 5) m.solstring.erase(0, 1);
+  if (m.solstring == "drav") m.levelsuccess = true;
+}
+
+void setUpLevel39(Main &m) {
+  m.solstring.clear();
+  m.klikbut = 0;
+  listenToFamily(m, "buttoon", kTiles39, onL39ButtonClickEvent);
+  for (int n = 1; n <= kTiles39; ++n) m.clip(numbered("blook", n)).gotoAndStop(1);
+}
+
+void tearDownLevel39(Main &m) {
+  unlistenFamily(m, "buttoon", kTiles39);
+  for (int n = 1; n <= kTiles39; ++n) {
+    m.obj(numbered("buttoon", n)).setVisible(false);
+    m.obj(numbered("blook", n)).setVisible(false);
+  }
+  m.obj("lv5zadiv").setVisible(false);
+  m.obj("lv5arrows").setVisible(false);
+}
+
 const LevelRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
+const LevelRegistration level39(39,
+                                {setUpLevel39, nullptr, tearDownLevel39,
+                                 familyNames("blook", kTiles39,
+                                             familyNames("buttoon", kTiles39, {"lv5zadiv", "lv5arrows"}))});
 }  // namespace
 
 }  // namespace drav

@@ -51,5 +51,39 @@ TEST_F(GameTest, Level32LetterCyclesThroughItsThreeLooks) {
   EXPECT_EQ(game().rem1, 1);
 }
 
+// ---- Level 39 ----
+
+struct TileTaps {
+  const char* letters;  // d r a v for the word's own tiles, x for a decoy
+  bool solved;
+};
+
+std::string tileTaps(const std::string& letters) {
+  std::string names;
+  for (char c : letters) {
+    if (c == 'd') names += " buttoon13";
+    if (c == 'r') names += " buttoon3";
+    if (c == 'a') names += " buttoon15";
+    if (c == 'v') names += " buttoon12";
+    if (c == 'x') names += " buttoon1";
+  }
+  return tapsOn(names);
+}
+
+class Level39Taps : public GameTest, public ::testing::WithParamInterface<TileTaps> {};
+
+TEST_P(Level39Taps, OnlyTheLastFourTapsCount) {
+  start(Start::atLevel(39));
+  play("frames 1\n" + tileTaps(GetParam().letters));
+  EXPECT_EQ(game().levelsuccess, GetParam().solved);
+  EXPECT_LE(game().solstring.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level39Taps,
+                         ::testing::Values(TileTaps{"drav", true}, TileTaps{"xdrav", true},
+                                           TileTaps{"ddrav", true}, TileTaps{"drax", false},
+                                           TileTaps{"draxv", false}, TileTaps{"draxvdrav", true},
+                                           TileTaps{"vadr", false}, TileTaps{"xxxxxxxx", false}));
+
 }  // namespace
 }  // namespace drav
