@@ -142,12 +142,97 @@ void tearDownLevel39(Main &m) {
   m.obj("lv5arrows").setVisible(false);
 }
 
+// ---- Level 45: the calculator upside down ----
+
+constexpr int kSegmentOff = 1;
+constexpr int kSegmentOn = 2;
+constexpr int kSegmentFixed = 3;
+
+// The segments lit for each value: 1 top, 2 upper left, 3 upper right, 4
+// middle, 5 lower left, 6 lower right, 7 bottom.
+const std::array<std::vector<int>, 10> kDigitSegments = {{{1, 2, 3, 5, 6, 7},
+                                                          {3, 6},
+                                                          {1, 3, 4, 5, 7},
+                                                          {1, 3, 4, 6, 7},
+                                                          {2, 3, 4, 6},
+                                                          {1, 2, 4, 6, 7},
+                                                          {1, 2, 4, 5, 6, 7},
+                                                          {1, 3, 6},
+                                                          {1, 2, 3, 4, 5, 6, 7},
+                                                          {1, 2, 3, 4, 6, 7}}};
+// The second digit's one glyph: with the calculator upside down it reads as an
+// A, every segment but the top one.
+const std::vector<int> kFixedGlyph = {2, 3, 4, 5, 6, 7};
+// Which digit each button steps: button 1 digit 1, button 2 digit 3, button 3
+// digit 4.
+constexpr std::array<int, 3> kButtonDigit45 = {1, 3, 4};
+// 3, 7 and 8 held upside down; digit 2 is fixed and not judged.
+constexpr int kAnswerDigit1 = 3;
+constexpr int kAnswerDigit3 = 7;
+constexpr int kAnswerDigit4 = 8;
+
+void setSegment(Main &m, int position, int segment, int frame) {
+  if (Clip *bar = m.objIn(numbered("dig", position), numbered("bar", segment)).asClip())
+    bar->gotoAndStop(frame);
+}
+
+void lightSegments(Main &m, int position, const std::vector<int> &segments, int frame) {
+  for (int segment = 1; segment <= 7; ++segment) setSegment(m, position, segment, kSegmentOff);
+  for (int segment : segments) setSegment(m, position, segment, frame);
+}
+
+void zetdigit7(Main &m, int position, int value) {
+  if (position == 2)
+    lightSegments(m, position, kFixedGlyph, kSegmentFixed);
+  else if (value >= 0 && value <= 9)
+    lightSegments(m, position, kDigitSegments[value], kSegmentOn);
+  if (m.rem1 == kAnswerDigit1 && m.rem3 == kAnswerDigit3 && m.rem4 == kAnswerDigit4) m.levelsuccess = true;
+}
+
+void onL45ButtonClickEvent(Main &m, int n) {
+  m.playSound("sndBip");
+  m.clip(numbered("button", n)).gotoAndPlay("naardrav");
+  int position = kButtonDigit45[n - 1];
+  int &value = remField(m, position);
+  value = (value + 1) % 10;
+  zetdigit7(m, position, value);
+}
+
+void setUpLevel45(Main &m) {
+  m.rem1 = 0;
+  m.rem3 = 0;
+  m.rem4 = 0;
+  m.obj("wit").setVisible(false);
+  for (int n = 1; n <= 3; ++n) m.clip(numbered("button", n)).gotoAndStop(2);
+  listenToFamily(m, "button", 3, onL45ButtonClickEvent);
+  zetdigit7(m, 1, 0);
+  zetdigit7(m, 2, 0);
+  zetdigit7(m, 3, 0);
+  zetdigit7(m, 4, 0);
+}
+
+void tearDownLevel45(Main &m) {
+  unlistenFamily(m, "button", 3);
+  for (int n = 1; n <= 3; ++n) m.obj(numbered("button", n)).setVisible(false);
+  m.obj("wit").setVisible(true);
+  m.obj("lv27").setVisible(false);
+}
+
+std::vector<std::string> frameNames45() {
+  std::vector<std::string> names = familyNames("button", 3, {"wit", "lv27"});
+  for (int digit = 1; digit <= 4; ++digit)
+    for (int segment = 1; segment <= 7; ++segment)
+      names.push_back(numbered("dig", digit) + "/" + numbered("bar", segment));
+  return names;
+}
+
 const LevelRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
 const LevelRegistration level39(39,
                                 {setUpLevel39, nullptr, tearDownLevel39,
                                  familyNames("blook", kTiles39,
                                              familyNames("buttoon", kTiles39, {"lv5zadiv", "lv5arrows"}))});
+const LevelRegistration level45(45, {setUpLevel45, nullptr, tearDownLevel45, frameNames45()});
 }  // namespace
 
 }  // namespace drav

@@ -1,5 +1,7 @@
 // Levels 18, 24, 32, 39, 45 and 47: the title word spelled six ways, played through the pointer.
 
+#include <array>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -84,6 +86,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level39Taps,
                                            TileTaps{"ddrav", true}, TileTaps{"drax", false},
                                            TileTaps{"draxv", false}, TileTaps{"draxvdrav", true},
                                            TileTaps{"vadr", false}, TileTaps{"xxxxxxxx", false}));
+
+// ---- Level 45 ----
+
+// `times` presses of one key.
+std::string presses(const char* key, int times) {
+  std::string script;
+  for (int i = 0; i < times; ++i) script += std::string("tap ") + key + "\n";
+  return script;
+}
+
+class Level45Order : public GameTest, public ::testing::WithParamInterface<std::array<const char*, 3>> {};
+
+// The answer is 3, 7 and 8 on the keys' digits; the last digit to arrive solves at once.
+TEST_P(Level45Order, SolvesWhenTheLastDigitArrivesInAnyOrder) {
+  const std::map<std::string, int> answer = {{"button1", 3}, {"button2", 7}, {"button3", 8}};
+  const auto& keys = GetParam();
+  start(Start::atLevel(45));
+  play("frames 1\n" + presses(keys[0], answer.at(keys[0])) + presses(keys[1], answer.at(keys[1])) +
+       presses(keys[2], answer.at(keys[2]) - 1));
+  EXPECT_FALSE(game().levelsuccess);
+  play(presses(keys[2], 1));
+  EXPECT_TRUE(game().levelsuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level45Order,
+                         ::testing::Values(std::array<const char*, 3>{"button1", "button2", "button3"},
+                                           std::array<const char*, 3>{"button3", "button1", "button2"},
+                                           std::array<const char*, 3>{"button2", "button3", "button1"}));
+
+TEST_F(GameTest, Level45DigitStepsFromNineToZeroAndTheSecondDigitNeverChanges) {
+  start(Start::atLevel(45));
+  play("frames 1\n" + presses("button1", 9) + "expect dig1/bar4.frame 2\nexpect dig1/bar5.frame 1");
+  play(presses("button1", 1) +
+       "expect dig1/bar4.frame 1\nexpect dig1/bar5.frame 2\nexpect dig1/bar1.frame 2");
+  EXPECT_EQ(game().rem1, 0);
+  play(presses("button2", 4) + "expect dig2/bar1.frame 1");
+  for (int segment = 2; segment <= 7; ++segment)
+    play("expect dig2/bar" + std::to_string(segment) + ".frame 3");
+  EXPECT_EQ(game().rem3, 4);
+}
 
 }  // namespace
 }  // namespace drav
