@@ -226,6 +226,63 @@ std::vector<std::string> frameNames45() {
   return names;
 }
 
+// ---- Level 47: an alphabet counter ----
+
+constexpr int kAlphabet = 26;
+constexpr std::array<int, 4> kWord47 = {4, 18, 1, 22};  // D R A V
+// Two other entries the backdrop answers: DRAW, one letter off, and the word
+// backwards, VARD.
+constexpr std::array<int, 4> kNearMiss47 = {4, 18, 1, 23};
+constexpr std::array<int, 4> kBackwards47 = {22, 1, 18, 4};
+
+void onL47Button1ClickEvent(Main &m) {
+  m.playSound("sndTik");
+  m.clip("button1").gotoAndPlay(2);
+  m.kliktel = m.kliktel % kAlphabet + 1;
+}
+
+void showEntryOnBackdrop47(Main &m) {
+  int frame = remsAre(m, kNearMiss47) ? 2 : remsAre(m, kBackwards47) ? 3 : 1;
+  m.clip("zwart").gotoAndStop(frame);
+}
+
+// A press without counting passes over its place, which keeps what it showed.
+void onL47Button2ClickEvent(Main &m) {
+  m.playSound("sndTik");
+  m.clip("button2").gotoAndPlay(2);
+  m.buttontel = m.buttontel % 4 + 1;
+  if (m.kliktel != 0) {
+    remField(m, m.buttontel) = m.kliktel;
+    Clip &place = m.clip(numbered("l", m.buttontel));
+    place.gotoAndStop(m.kliktel);
+    place.setVisible(true);
+  }
+  m.kliktel = 0;
+  showEntryOnBackdrop47(m);
+  if (remsAre(m, kWord47)) m.levelsuccess = true;
+}
+
+void setUpLevel47(Main &m) {
+  for (int n = 1; n <= 4; ++n) {
+    Clip &place = m.clip(numbered("l", n));
+    place.gotoAndStop(1);
+    place.setVisible(false);
+    remField(m, n) = 0;
+  }
+  m.buttontel = 0;
+  m.kliktel = 0;
+  m.clip("zwart").gotoAndStop(1);
+  m.obj("zwart").setVisible(true);
+  m.listen("button1", Ev::Press, "onL47Button1ClickEvent", [&m] { onL47Button1ClickEvent(m); });
+  m.listen("button2", Ev::Press, "onL47Button2ClickEvent", [&m] { onL47Button2ClickEvent(m); });
+}
+
+void tearDownLevel47(Main &m) {
+  m.unlisten("button1", Ev::Press, "onL47Button1ClickEvent");
+  m.unlisten("button2", Ev::Press, "onL47Button2ClickEvent");
+  for (const char *name : {"zwart", "lv35", "button1", "button2"}) m.obj(name).setVisible(false);
+}
+
 const LevelRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
 const LevelRegistration level39(39,
@@ -233,6 +290,9 @@ const LevelRegistration level39(39,
                                  familyNames("blook", kTiles39,
                                              familyNames("buttoon", kTiles39, {"lv5zadiv", "lv5arrows"}))});
 const LevelRegistration level45(45, {setUpLevel45, nullptr, tearDownLevel45, frameNames45()});
+const LevelRegistration level47(47, {setUpLevel47, nullptr, tearDownLevel47,
+                                     familyNames("l", 4, {"button1", "button2", "zwart", "lv35"})});
+
 }  // namespace
 
 }  // namespace drav

@@ -127,5 +127,44 @@ TEST_F(GameTest, Level45DigitStepsFromNineToZeroAndTheSecondDigitNeverChanges) {
   EXPECT_EQ(game().rem3, 4);
 }
 
+// ---- Level 47 ----
+
+struct Entry {
+  const char* counts;  // per press of button 2, the presses of button 1 before it
+  std::array<int, 4> places;
+  int backdrop;
+  bool solved;
+};
+
+class Level47Entries : public GameTest, public ::testing::WithParamInterface<Entry> {};
+
+TEST_P(Level47Entries, ButtonTwoWritesTheCountedLetterAtTheNextPlace) {
+  const Entry& c = GetParam();
+  start(Start::atLevel(47));
+  std::istringstream in(c.counts);
+  std::string script = "frames 1\n";
+  for (int count; in >> count;) script += presses("button1", count) + "tap button2\n";
+  play(script);
+  std::array<int, 4> places = {game().rem1, game().rem2, game().rem3, game().rem4};
+  EXPECT_EQ(places, c.places);
+  for (int n = 1; n <= 4; ++n) {
+    std::string place = "l" + std::to_string(n);
+    play("expect " + place + ".visible " + (c.places[n - 1] ? "1" : "0"));
+    if (c.places[n - 1]) play("expect " + place + ".frame " + std::to_string(c.places[n - 1]));
+  }
+  play("expect zwart.frame " + std::to_string(c.backdrop));
+  EXPECT_EQ(game().levelsuccess, c.solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Level47Entries,
+    ::testing::Values(Entry{"27", {1, 0, 0, 0}, 1, false},           // after Z comes A
+                      Entry{"0 5", {0, 5, 0, 0}, 1, false},          // no counting passes over a place
+                      Entry{"1 1 1 1 2", {2, 1, 1, 1}, 1, false},    // the fifth writes place 1 again
+                      Entry{"4 18 1 23", {4, 18, 1, 23}, 2, false},  // DRAW
+                      Entry{"22 1 18 4", {22, 1, 18, 4}, 3, false},  // VARD
+                      Entry{"4 18 1 23 0 0 0 22", {4, 18, 1, 22}, 1, true},
+                      Entry{"9 9 9 9 4 18 1 22", {4, 18, 1, 22}, 1, true}));
+
 }  // namespace
 }  // namespace drav
