@@ -64,6 +64,57 @@ std::vector<std::string> familyNames(const std::string &prefix, int count, std::
   return more;
 }
 
+// ---- Level 24: ball shapes stacked two to a letter ----
+
+constexpr int kDisplays24 = 8;
+constexpr int kShapes24 = 8;
+// Displays 1 to 4 are the upper halves of D, R, A and V, displays 5 to 8 their
+// lower halves.
+constexpr std::array<int, kDisplays24> kStart24 = {7, 7, 8, 7, 2, 7, 8, 8};
+// The shape that completes each display's half; no two halves look alike, so
+// each display accepts one shape.
+constexpr std::array<int, kDisplays24> kAccepted24 = {8, 1, 4, 2, 7, 3, 5, 6};
+
+bool lettersDrawn24(Main &m) {
+  for (int n = 1; n <= kDisplays24; ++n)
+    if (m.blokArray[n] != kAccepted24[n - 1]) return false;
+  return true;
+}
+
+void onL24ButtonClickEvent(Main &m, int k) {
+  if (m.levelsuccess) return;
+  m.klikbut = k;
+  m.playSound("sndBip");
+  m.clip(numbered("b", k)).gotoAndPlay(2);
+  m.buttontel = m.blokArray[k] % kShapes24 + 1;
+  m.blokArray[k] = m.buttontel;
+  m.clip(numbered("d", k)).gotoAndPlay(numbered("naarb", m.buttontel));
+  if (lettersDrawn24(m)) {
+    m.levelsuccess = true;
+    Clip &flash = m.clip("wit");
+    flash.setVisible(true);
+    flash.gotoAndPlay(2);
+  }
+}
+
+void setUpLevel24(Main &m) {
+  m.klikbut = 0;
+  m.buttontel = 0;
+  for (int n = 1; n <= kDisplays24; ++n) {
+    m.blokArray[n] = kStart24[n - 1];
+    m.clip(numbered("d", n)).gotoAndStop(numbered("b", kStart24[n - 1]));
+    m.clip(numbered("b", n)).gotoAndStop(1);
+  }
+  // The success flash stays out of sight until it plays.
+  m.obj("wit").setVisible(false);
+  listenToFamily(m, "button", kDisplays24, onL24ButtonClickEvent);
+}
+
+void tearDownLevel24(Main &m) {
+  unlistenFamily(m, "button", kDisplays24);
+  m.obj("lv5").setVisible(false);
+}
+
 // ---- Level 32: four letters, four buttons ----
 
 const std::array<const char *, 4> kLetters32 = {"d", "r", "a", "v"};
@@ -283,6 +334,10 @@ void tearDownLevel47(Main &m) {
   for (const char *name : {"zwart", "lv35", "button1", "button2"}) m.obj(name).setVisible(false);
 }
 
+const LevelRegistration level24(
+    24, {setUpLevel24, nullptr, tearDownLevel24,
+         familyNames("d", kDisplays24,
+                     familyNames("button", kDisplays24, familyNames("b", kDisplays24, {"wit", "lv5"})))});
 const LevelRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
 const LevelRegistration level39(39,

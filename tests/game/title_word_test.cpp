@@ -20,6 +20,27 @@ std::string tapsOn(const std::string& names) {
   return script;
 }
 
+// ---- Level 24 ----
+
+TEST_F(GameTest, Level24BallInStateEightTurnsToOne) {
+  start(Start::atLevel(24));
+  play("frames 1\nexpect d3.frame 8\ntap button3\nframes 6\nexpect d3.frame 14");
+  EXPECT_EQ(game().blokArray[3], 1);
+}
+
+TEST_F(GameTest, Level24TapsAfterTheSolvingTapChangeNothing) {
+  start(Start::atLevel(24));
+  play("frames 1\nexpect wit.visible 0");
+  playSolution(24);
+  EXPECT_TRUE(game().levelsuccess);
+  const auto solved = game().blokArray;
+  const int bips = count("sound sndBip");
+  play("tap button1\ntap button8\nexpect wit.visible 1");
+  EXPECT_EQ(game().blokArray, solved);
+  EXPECT_EQ(count("sound sndBip"), bips);
+  play("frames 31\nexpect frame l25");
+}
+
 // ---- Level 32 ----
 
 struct LastPress {
