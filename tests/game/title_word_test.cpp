@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 
@@ -18,6 +19,44 @@ std::string tapsOn(const std::string& names) {
   std::string script, name;
   while (in >> name) script += "tap " + name + "\n";
   return script;
+}
+
+// ---- Level 18 ----
+
+struct PipeTaps {
+  int pipe;
+  std::vector<int> states;  // after each tap
+  const char* lastAnimation;
+};
+
+class Level18Pipe : public GameTest, public ::testing::WithParamInterface<PipeTaps> {};
+
+TEST_P(Level18Pipe, StepsThroughItsOwnStates) {
+  const PipeTaps& c = GetParam();
+  const std::string pipe = "p" + std::to_string(c.pipe);
+  start(Start::atLevel(18));
+  play("frames 1\nexpect " + pipe + ".frame 1");
+  for (int state : c.states) {
+    play("tap button" + std::to_string(c.pipe));
+    EXPECT_EQ(game().blokArray[c.pipe], state);
+  }
+  EXPECT_EQ(session->lookup(pipe)->asClip()->currentLabel(), c.lastAnimation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level18Pipe,
+                         ::testing::Values(PipeTaps{3, {2, 1, 2, 1, 2}, "naarp2"},   // a two-state piece
+                                           PipeTaps{17, {2, 3, 4, 1, 2}, "naarp2"},  // a turning piece wraps
+                                           PipeTaps{1, {2, 3, 4, 1}, "naarp1"}));
+
+TEST_F(GameTest, Level18TapsStillTurnPipesUntilTheLevelEnds) {
+  start(Start::atLevel(18));
+  playSolution(18);
+  EXPECT_TRUE(game().levelsuccess);
+  play("tap button3");
+  EXPECT_EQ(game().blokArray[3], 1);
+  play("frames 1\ntap button3");
+  EXPECT_EQ(game().blokArray[3], 1);
+  play("frames 30\nexpect frame l19");
 }
 
 // ---- Level 24 ----
