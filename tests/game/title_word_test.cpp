@@ -147,6 +147,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level39Taps,
                                            TileTaps{"draxv", false}, TileTaps{"draxvdrav", true},
                                            TileTaps{"vadr", false}, TileTaps{"xxxxxxxx", false}));
 
+// A visit that ends three letters in leaves nothing for the next visit to finish.
+TEST_F(GameTest, Level39RecordStartsEmptyOnEveryVisit) {
+  start(Start::atLevel(39).with("sohigh", 39));
+  play("frames 1\n" + tileTaps("dra") +
+       "tap quitbutton\ntap buttonyes\nframes 2\ntap theplaybutton\nframes 1");
+  play("expect frame l39\n" + tileTaps("v") + "frames 1\nexpect lvl 39");
+  EXPECT_EQ(game().solstring, "v");
+}
+
 // ---- Level 45 ----
 
 // `times` presses of one key.
