@@ -16,6 +16,7 @@
 #include "levels/hook_pull_fields.h"
 #include "levels/sliding_blocks_fields.h"
 #include "levels/swipe_input_fields.h"
+#include "levels/title_word_fields.h"
 #include "levels/trail_drag_fields.h"
 #include "library.h"
 #include "services.h"
@@ -36,7 +37,8 @@ class Main : public Application,
              public ArrowTapFields,
              public ArrowChainFields,
              public DragFitFields,
-             public HookPullFields {
+             public HookPullFields,
+             public TitleWordFields {
  public:
   explicit Main(Host& host);
 
