@@ -38,6 +38,9 @@ void unlistenFamily(Main& m, const char* prefix, int count, const char* key) {
 
 void bip(Main& m) { m.playSound("sndBip"); }
 
+// The state of object K of the level's family.
+int& entry(Main& m, int k) { return m.blokArray[static_cast<size_t>(k)]; }
+
 bool allLit(const Main& m, int count) {
   for (int n = 1; n <= count; ++n)
     if (m.blokArray[static_cast<size_t>(n)] != 1) return false;
@@ -80,10 +83,8 @@ const Neighbours kBallNeighbours = {{},
                                     {9, 10},
                                     {10}};
 
-int& ballState(Main& m, int k) { return m.blokArray[static_cast<size_t>(k)]; }
-
 void playBallColour(Main& m, int k) {
-  m.clip(numbered("b", k)).gotoAndPlay(ballState(m, k) == 1 ? kDravTransition : kDarkTransition);
+  m.clip(numbered("b", k)).gotoAndPlay(entry(m, k) == 1 ? kDravTransition : kDarkTransition);
 }
 
 void markPathEnd(Main& m) {
@@ -99,7 +100,7 @@ void onL15BallClickEvent(Main& m, int k) {
   bip(m);
   m.klikbut = k;
   if (m.buttontel == 0 || touches(kBallNeighbours, m.buttontel, k)) {
-    ballState(m, k) = ballState(m, k) == 1 ? 0 : 1;
+    entry(m, k) = entry(m, k) == 1 ? 0 : 1;
     playBallColour(m, k);
     m.buttontel = k;
     markPathEnd(m);
@@ -115,7 +116,7 @@ void setUpLevel15(Main& m) {
   m.klikbut = 0;
   for (int k = 1; k <= kBalls; ++k) {
     m.clip(numbered("b", k)).gotoAndStop("donker");
-    ballState(m, k) = 0;
+    entry(m, k) = 0;
   }
   m.obj(kPathEnd).setVisible(false);
   listenToFamily(m, "b", kBalls, kBallHandler, onL15BallClickEvent);
@@ -234,10 +235,8 @@ const Neighbours kCellNeighbours = {{},
                                     {18, 19, 23, 25},
                                     {19, 24}};
 
-int& cellState(Main& m, int k) { return m.blokArray[static_cast<size_t>(k)]; }
-
 void lightCell(Main& m, int k) {
-  cellState(m, k) = 1;
+  entry(m, k) = 1;
   m.clip(numbered("button", k)).gotoAndPlay(kDravTransition);
   m.buttontel = k;
 }
@@ -245,7 +244,7 @@ void lightCell(Main& m, int k) {
 void clearCells(Main& m) {
   for (int n = 1; n <= kCells; ++n) {
     m.clip(numbered("button", n)).gotoAndStop(1);
-    cellState(m, n) = 0;
+    entry(m, n) = 0;
   }
 }
 
@@ -253,14 +252,14 @@ void onL20CellClickEvent(Main& m, int k) {
   if (k < 1 || k > kCells) return;
   bip(m);
   m.klikbut = k;
-  if (cellState(m, 1) == 0) {
+  if (entry(m, 1) == 0) {
     if (k == 1) {
       lightCell(m, 1);
     } else {
       m.clip(numbered("button", k)).gotoAndPlay(kDarkTransition);
       m.buttontel = 0;
     }
-  } else if (cellState(m, k) == 0) {
+  } else if (entry(m, k) == 0) {
     if (touches(kCellNeighbours, m.buttontel, k)) {
       lightCell(m, k);
     } else {
@@ -308,11 +307,9 @@ bool turnsFourWays(int k) {
   return std::find(kTurningPipes.begin(), kTurningPipes.end(), k) != kTurningPipes.end();
 }
 
-int& pipeState(Main& m, int k) { return m.blokArray[static_cast<size_t>(k)]; }
-
 bool pipeSolved(Main& m) {
   for (int k = 1; k <= kPipes; ++k)
-    if (pipeState(m, k) != kPipeSolution[static_cast<size_t>(k)]) return false;
+    if (entry(m, k) != kPipeSolution[static_cast<size_t>(k)]) return false;
   return true;
 }
 
@@ -323,7 +320,7 @@ void onL35PipeClickEvent(Main& m, int k) {
   if (k < 1 || k > kPipes || waterRunning(m)) return;
   bip(m);
   m.klikbut = k;
-  int& state = pipeState(m, k);
+  int& state = entry(m, k);
   int states = turnsFourWays(k) ? 4 : 2;
   state = state >= 1 && state < states ? state + 1 : 1;
   m.clip(numbered("p", k)).gotoAndPlay("naarp" + std::to_string(state));
@@ -348,7 +345,7 @@ void setUpLevel35(Main& m) {
   m.obj("waterstraal").setVisible(false);
   for (int k = 1; k <= kPipes; ++k) {
     m.clip(numbered("p", k)).gotoAndStop("p1");
-    pipeState(m, k) = 1;
+    entry(m, k) = 1;
   }
   listenToFamily(m, "button", kPipes, kPipeHandler, onL35PipeClickEvent);
 }
