@@ -56,6 +56,24 @@ bool touches(const Neighbours& table, int from, int to) {
   return std::find(near.begin(), near.end(), to) != near.end();
 }
 
+// The mark on the last object of the path, `buttontel`, so that the player sees where it ends.
+const char* const kPathEnd = "padeinde";
+
+// Hidden until the path has an end; it lets taps through to the object under it.
+void hidePathEnd(Main& m) {
+  m.obj(kPathEnd).setVisible(false);
+  m.obj(kPathEnd).setTouchable(false);
+}
+
+void markPathEnd(Main& m, const char* prefix) {
+  DisplayObject& mark = m.obj(kPathEnd);
+  mark.setVisible(m.buttontel != 0);
+  if (m.buttontel == 0) return;
+  DisplayObject& last = m.obj(numbered(prefix, m.buttontel));
+  mark.setX(last.x());
+  mark.setY(last.y());
+}
+
 std::vector<std::string> familyNames(const char* prefix, int first, int last,
                                      std::vector<std::string> names) {
   for (int n = first; n <= last; ++n) names.push_back(numbered(prefix, n));
@@ -66,7 +84,6 @@ std::vector<std::string> familyNames(const char* prefix, int first, int last,
 
 constexpr int kBalls = 13;
 const char* const kBallHandler = "onL15BallClickEvent";
-const char* const kPathEnd = "padeinde";  // the ring that marks the last ball of the path
 
 const Neighbours kBallNeighbours = {{},
                                     {4},
@@ -87,14 +104,6 @@ void playBallColour(Main& m, int k) {
   m.clip(numbered("b", k)).gotoAndPlay(entry(m, k) == 1 ? kDravTransition : kDarkTransition);
 }
 
-void markPathEnd(Main& m) {
-  DisplayObject& ring = m.obj(kPathEnd);
-  DisplayObject& last = m.obj(numbered("b", m.buttontel));
-  ring.setX(last.x());
-  ring.setY(last.y());
-  ring.setVisible(true);
-}
-
 void onL15BallClickEvent(Main& m, int k) {
   if (k < 1 || k > kBalls) return;
   bip(m);
@@ -103,7 +112,7 @@ void onL15BallClickEvent(Main& m, int k) {
     entry(m, k) = entry(m, k) == 1 ? 0 : 1;
     playBallColour(m, k);
     m.buttontel = k;
-    markPathEnd(m);
+    markPathEnd(m, "b");
   } else {
     // Not a step: the last ball shows itself again, so the player sees where the path ends.
     playBallColour(m, m.buttontel);
@@ -118,14 +127,14 @@ void setUpLevel15(Main& m) {
     m.clip(numbered("b", k)).gotoAndStop("donker");
     entry(m, k) = 0;
   }
-  m.obj(kPathEnd).setVisible(false);
+  hidePathEnd(m);
   listenToFamily(m, "b", kBalls, kBallHandler, onL15BallClickEvent);
 }
 
 void tearDownLevel15(Main& m) {
   unlistenFamily(m, "b", kBalls, kBallHandler);
   for (int k = 1; k <= kBalls; ++k) m.obj(numbered("b", k)).setVisible(false);
-  m.obj(kPathEnd).setVisible(false);
+  hidePathEnd(m);
   m.obj("lv7").setVisible(false);
 }
 
@@ -239,6 +248,7 @@ void lightCell(Main& m, int k) {
   entry(m, k) = 1;
   m.clip(numbered("button", k)).gotoAndPlay(kDravTransition);
   m.buttontel = k;
+  markPathEnd(m, "button");
 }
 
 void clearCells(Main& m) {
@@ -268,6 +278,7 @@ void onL20CellClickEvent(Main& m, int k) {
       m.clip(numbered("button", k)).gotoAndPlay(kDarkTransition);
       m.clip("button1").gotoAndPlay("flikker");
       m.buttontel = 0;
+      markPathEnd(m, "button");
     }
   }
   if (allLit(m, kCells)) m.levelsuccess = true;
@@ -277,6 +288,7 @@ void setUpLevel20(Main& m) {
   m.buttontel = 0;
   m.klikbut = 0;
   clearCells(m);
+  hidePathEnd(m);
   for (int n = 1; n <= kCells; ++n) m.obj(numbered("button", n)).setVisible(true);
   listenToFamily(m, "button", kCells, kCellHandler, onL20CellClickEvent);
   m.clip("button1").gotoAndPlay("flikker");
@@ -285,6 +297,7 @@ void setUpLevel20(Main& m) {
 void tearDownLevel20(Main& m) {
   unlistenFamily(m, "button", kCells, kCellHandler);
   for (int n = 1; n <= kCells; ++n) m.obj(numbered("button", n)).setVisible(false);
+  hidePathEnd(m);
   m.obj("lv20").setVisible(false);
 }
 
@@ -390,7 +403,7 @@ const LevelRegistration level16(16, {setUpLevel16, nullptr, tearDownLevel16,
                                                  familyNames("button", 1, kBlocks,
                                                              familyNames("blok", 1, kBlocks, {"lv15"})))});
 const LevelRegistration level20(20, {setUpLevel20, nullptr, tearDownLevel20,
-                                     familyNames("button", 1, kCells, {"lv20"})});
+                                     familyNames("button", 1, kCells, {"lv20", kPathEnd})});
 const LevelRegistration level35(
     35, {setUpLevel35, stepLevel35, tearDownLevel35,
          familyNames("p", 1, kPipes, familyNames("button", 1, kPipes, {"water", "waterstraal", "lv35"}))});

@@ -176,7 +176,10 @@ TEST_P(Level20Taps, LightClearOrLeaveTheCells) {
   for (int n : c.lit) expected[static_cast<size_t>(n - 1)] = 1;
   EXPECT_EQ(entries(25), expected);
   EXPECT_EQ(game().buttontel, c.last);
+  // Every tap reaches its cell, the one under the mark of the path's end included.
+  EXPECT_EQ(count("sound sndBip\n"), static_cast<int>(c.before.size()) + 1);
   play("expect button" + std::to_string(c.tapped) + ".frame " + c.tappedFrame);
+  play(std::string("expect padeinde.visible ") + (c.last ? "1" : "0"));
   if (c.lit.empty()) {
     // Cell 1 flashes for a new start; every other cell but the one tapped is plain again.
     if (c.tapped != 1) play("expect button1.frame 18");
@@ -193,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"TheStartLights", {5}, 1, {1}, 1, "2"},
                       CellCase{"ANeighbourOfTheEndLights", {1, 4}, 5, {1, 4, 5}, 5, "2"},
                       CellCase{"ALitCellDoesNothing", {1, 4, 5}, 1, {1, 4, 5}, 5, "9"},
+                      CellCase{"TheLastCellDoesNothing", {1, 4, 5}, 5, {1, 4, 5}, 5, "9"},
                       CellCase{"AnUnlitNonNeighbourClearsEveryCell", {1, 4, 5}, 16, {}, 0, "10"},
                       CellCase{"ANeighbourOfAnEarlierCellIsNoStep", {1, 4, 5}, 8, {}, 0, "10"}),
     [](const ::testing::TestParamInfo<CellCase>& p) { return p.param.name; });
