@@ -170,6 +170,9 @@ class Main : public Application,
   int adtellerAfterHint = 150;
   int hintlvlasked = 0;
   int hintindex = 1;
+  // Set by a level that has taken the quit and hint controls off the top row for a while: the
+  // hint timer must not bring the hint button back over it. Every level starts with it clear.
+  bool hintbuttonheld = false;
 
   // Shared scratch fields of the levels; each level's set-up gives the ones it reads a value.
   int buttontel = 0, klikbut = 0, kliktel = 0, teller = 0;

@@ -52,6 +52,7 @@ void Main::initMainGame() {
 void Main::initMainGameLevel() {
   adteller = 0;
   hintlvlasked = 0;
+  hintbuttonheld = false;
   obj("quit").setVisible(true);
   obj("quitbutton").setVisible(true);
   // After a skipped intro (or a quit) the music starts with the visit's first level; after an
@@ -64,7 +65,8 @@ void Main::initMainGameLevel() {
 
 void Main::MainGameChecker() {
   if (isdeactivated) return;
-  if (adteller == adtellerThreshold) {
+  // A level holding the top row clear keeps the button away, also after a hint was closed.
+  if (adteller == adtellerThreshold && !hintbuttonheld) {
     obj("buttonhint").setVisible(true);
     obj("buttonhintecht").setVisible(true);
   }

@@ -1,0 +1,254 @@
+// Levels 15, 16, 20 and 35: paths built tap by tap, played through the pointer.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+// "tap b1\ntap b4\n" from ("b", {1, 4}).
+std::string taps(const std::string& prefix, const std::vector<int>& objects) {
+  std::string script;
+  for (int n : objects) script += "tap " + prefix + std::to_string(n) + "\n";
+  return script;
+}
+
+class NeighbourPaths : public GameTest {
+ protected:
+  std::vector<int> entries(int count) {
+    return std::vector<int>(game().blokArray.begin() + 1, game().blokArray.begin() + 1 + count);
+  }
+  // The lines of a solving script but its last tap, and that tap.
+  static std::pair<std::string, std::string> splitLastTap(int level) {
+    std::istringstream in(solution(level));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    size_t last = lines.size();
+    while (last > 0 && lines[last - 1].rfind("tap ", 0) != 0) --last;
+    std::string before;
+    for (size_t i = 0; i + 1 < last; ++i) before += lines[i] + "\n";
+    return {before, lines[last - 1] + "\n"};
+  }
+  void expectTopControls(bool shown, const std::string& why) {
+    SCOPED_TRACE(why);
+    for (const char* name : {"quit", "quitbutton", "buttonhint", "buttonhintecht"})
+      EXPECT_EQ(session->lookup(name)->visible(), shown) << name;
+  }
+};
+
+// ---- Level 15 ----
+
+// A tap that is no step leaves every ball as it was; the last ball replays its colour.
+struct NoStepCase {
+  const char* name;
+  std::vector<int> path;  // the balls tapped first
+  int tapped;
+  int last;                 // the path's last ball, before and after
+  const char* replayFrame;  // the frame that ball shows just after the tap
+};
+
+class Level15NoStep : public NeighbourPaths, public ::testing::WithParamInterface<NoStepCase> {};
+
+TEST_P(Level15NoStep, ChangesNothingAndShowsWhereThePathEnds) {
+  const NoStepCase& c = GetParam();
+  start(Start::atLevel(15));
+  play(taps("b", c.path) + "frames 20");
+  std::vector<int> before = entries(13);
+  play(taps("b", {c.tapped}));
+  EXPECT_EQ(entries(13), before);
+  EXPECT_EQ(game().buttontel, c.last);
+  const std::string last = "b" + std::to_string(c.last);
+  play("expect " + last + ".frame " + c.replayFrame + "\nexpect padeinde.visible 1\nexpect padeinde.x " +
+       value(last + ".x") + "\nexpect padeinde.y " + value(last + ".y"));
+  EXPECT_EQ(count("sound sndBip\n"), static_cast<int>(c.path.size()) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level15NoStep,
+                         ::testing::Values(NoStepCase{"TheLastBallItself", {1, 4}, 4, 4, "2"},
+                                           NoStepCase{"ABallOutOfReach", {1, 4}, 13, 4, "2"},
+                                           NoStepCase{"ASecondRowNeighbourOfAnother", {2, 5}, 4, 5, "2"},
+                                           // Back onto ball 1 darkens it: it replays its dark look.
+                                           NoStepCase{"OutOfReachOfADarkLastBall", {1, 4, 1}, 2, 1, "10"}),
+                         [](const ::testing::TestParamInfo<NoStepCase>& p) { return p.param.name; });
+
+TEST_F(NeighbourPaths, Level15BallsFlipOnEveryVisitAndOnlyAllLitSolves) {
+  start(Start::atLevel(15));
+  play("expect padeinde.visible 0\nexpect b7.frame 17");
+  play(taps("b", {7, 4, 7}));
+  EXPECT_EQ(game().blokArray[7], 0);  // visited twice: dark again
+  EXPECT_EQ(game().blokArray[4], 1);
+  auto [allButLast, last] = splitLastTap(15);
+  start(Start::atLevel(15));
+  play(allButLast + "frames 1\nexpect lvl 15\n" + last + "frames 1\nexpect lvl 16");
+  EXPECT_FALSE(session->lookup("b1")->hasAnyListener());
+  play("expect b1.visible 0\nexpect padeinde.visible 0\nexpect lv7.visible 0");
+}
+
+// ---- Level 16 ----
+
+// Every wrong tap clears the path and brings the controls back, even before the hint delay.
+struct WrongTapCase {
+  const char* name;
+  int rightTaps;  // blocks 1 .. rightTaps tapped first
+  int wrong;
+};
+
+class Level16WrongTap : public NeighbourPaths, public ::testing::WithParamInterface<WrongTapCase> {};
+
+TEST_P(Level16WrongTap, ClearsThePathAndShowsTheControls) {
+  const WrongTapCase& c = GetParam();
+  start(Start::atLevel(16));
+  std::vector<int> right;
+  for (int n = 1; n <= c.rightTaps; ++n) right.push_back(n);
+  play("frames 5\n" + taps("button", right) + "frames 20\n" + taps("button", {c.wrong}));
+  EXPECT_EQ(game().kliktel, 0);
+  for (int n = 1; n <= 35; ++n) EXPECT_EQ(value("blok" + std::to_string(n) + ".frame"), "1") << n;
+  expectTopControls(true, "after the wrong tap");
+  EXPECT_FALSE(game().hintbuttonheld);
+  // The path starts afresh from block 1.
+  play(taps("button", {1}) + "expect blok1.frame 2");
+  EXPECT_EQ(game().kliktel, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level16WrongTap,
+                         ::testing::Values(WrongTapCase{"BeforeAnyBlock", 0, 5},
+                                           WrongTapCase{"ABlockAlreadyTapped", 3, 2},
+                                           WrongTapCase{"SkippingABlock", 6, 8},
+                                           WrongTapCase{"InTheTopRow", 16, 19}),
+                         [](const ::testing::TestParamInfo<WrongTapCase>& p) { return p.param.name; });
+
+// While the top row is tapped the hint button stays away: neither the hint delay running out nor
+// closing a hint brings it over the row; the fifth block of the row brings all controls back.
+TEST_F(NeighbourPaths, Level16KeepsTheHintButtonOffTheTopRowUntilItIsDone) {
+  start(Start::atLevel(16));
+  play(taps("button", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  expectTopControls(false, "the hint delay has not run out yet");
+  play("frames 170");
+  expectTopControls(false, "the hint delay ran out");
+
+  start(Start::atLevel(16));
+  // The open hint covers the middle of block 14; its lower edge is still free.
+  play("frames 170\ntap buttonhintecht\nexpect hintveld.visible 1\n" +
+       taps("button", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) + "press -240 -280\nrelease\nframes 20");
+  ASSERT_EQ(game().kliktel, 14);
+  expectTopControls(false, "a hint was open");
+  play("tap hintveld\nframes 20\nexpect hintveld.visible 0");
+  expectTopControls(false, "the hint was closed");
+  play(taps("button", {15, 16, 17, 18}));
+  expectTopControls(false, "the top row is not done");
+  play(taps("button", {19}));
+  expectTopControls(true, "the top row is done");
+  play("frames 200");
+  expectTopControls(true, "later on");
+}
+
+TEST_F(NeighbourPaths, Level16OnlyTheLastBlockSolvesAndTheTeardownLeavesTheControlsFree) {
+  auto [allButLast, last] = splitLastTap(16);
+  start(Start::atLevel(16));
+  play(allButLast + "frames 1\nexpect lvl 16\n" + last + "frames 1\nexpect lvl 17\nexpect lv15.visible 0");
+  EXPECT_FALSE(session->lookup("button35")->hasAnyListener());
+  EXPECT_FALSE(game().hintbuttonheld);
+}
+
+// ---- Level 20 ----
+
+struct CellCase {
+  const char* name;
+  std::vector<int> before;  // cells tapped first
+  int tapped;
+  std::vector<int> lit;  // lit after the tap
+  int last;              // buttontel after the tap
+  const char* tappedFrame;
+};
+
+class Level20Taps : public NeighbourPaths, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(Level20Taps, LightClearOrLeaveTheCells) {
+  const CellCase& c = GetParam();
+  start(Start::atLevel(20));
+  play(taps("button", c.before) + "frames 20\n" + taps("button", {c.tapped}));
+  std::vector<int> expected(25, 0);
+  for (int n : c.lit) expected[static_cast<size_t>(n - 1)] = 1;
+  EXPECT_EQ(entries(25), expected);
+  EXPECT_EQ(game().buttontel, c.last);
+  // Every tap reaches its cell, the one under the mark of the path's end included.
+  EXPECT_EQ(count("sound sndBip\n"), static_cast<int>(c.before.size()) + 1);
+  play("expect button" + std::to_string(c.tapped) + ".frame " + c.tappedFrame);
+  play(std::string("expect padeinde.visible ") + (c.last ? "1" : "0"));
+  if (c.lit.empty()) {
+    // Cell 1 flashes for a new start; every other cell but the one tapped is plain again.
+    if (c.tapped != 1) play("expect button1.frame 18");
+    for (int n = 2; n <= 25; ++n) {
+      if (n == c.tapped) continue;
+      EXPECT_EQ(value("button" + std::to_string(n) + ".frame"), "1") << n;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, Level20Taps,
+    ::testing::Values(CellCase{"AnotherCellBeforeTheStartOnlyDarkens", {}, 12, {}, 0, "10"},
+                      CellCase{"TheStartLights", {5}, 1, {1}, 1, "2"},
+                      CellCase{"ANeighbourOfTheEndLights", {1, 4}, 5, {1, 4, 5}, 5, "2"},
+                      CellCase{"ALitCellDoesNothing", {1, 4, 5}, 1, {1, 4, 5}, 5, "9"},
+                      CellCase{"TheLastCellDoesNothing", {1, 4, 5}, 5, {1, 4, 5}, 5, "9"},
+                      CellCase{"AnUnlitNonNeighbourClearsEveryCell", {1, 4, 5}, 16, {}, 0, "10"},
+                      CellCase{"ANeighbourOfAnEarlierCellIsNoStep", {1, 4, 5}, 8, {}, 0, "10"}),
+    [](const ::testing::TestParamInfo<CellCase>& p) { return p.param.name; });
+
+// ---- Level 35 ----
+
+struct TurnCase {
+  const char* name;
+  int pipe;
+  int presses;
+  int state;
+  const char* frame;  // the frame the piece comes to rest on
+};
+
+class Level35Turns : public NeighbourPaths, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(Level35Turns, PiecesCycleThroughTheirOwnStates) {
+  const TurnCase& c = GetParam();
+  start(Start::atLevel(35));
+  for (int i = 0; i < c.presses; ++i) play("tap button" + std::to_string(c.pipe) + "\nframes 10");
+  EXPECT_EQ(game().blokArray[static_cast<size_t>(c.pipe)], c.state);
+  play("expect p" + std::to_string(c.pipe) + ".frame " + c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipes, Level35Turns,
+                         ::testing::Values(TurnCase{"TwoStateOnce", 2, 1, 2, "7"},
+                                           TurnCase{"TwoStateBackToOne", 2, 2, 1, "13"},
+                                           TurnCase{"TwoStateNeverReachesThree", 2, 3, 2, "7"},
+                                           TurnCase{"TurningThrice", 1, 3, 4, "19"},
+                                           TurnCase{"TurningRoundToOne", 1, 4, 1, "25"},
+                                           TurnCase{"TurningOnToTwoAgain", 1, 5, 2, "7"}),
+                         [](const ::testing::TestParamInfo<TurnCase>& p) { return p.param.name; });
+
+// The water rests exactly on the centre line and covers the whole of the tallest screen; taps
+// after the solving one are silent and turn nothing.
+TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgnored) {
+  auto [allButLast, last] = splitLastTap(35);
+  start(Start::atLevel(35).sized(1440, 6000));
+  play(allButLast + last + "frames 5");
+  EXPECT_TRUE(game().b4state);
+  std::vector<int> solved = entries(39);
+  const int bips = count("sound sndBip\n");
+  play("tap button2\ntap button39\nframes 100\ntap button7\nexpect waterstraal.visible 1\nexpect lvl 35");
+  EXPECT_EQ(entries(39), solved);
+  EXPECT_EQ(count("sound sndBip\n"), bips);
+  play("frames 27\nexpect lvl 35\nframes 1\nexpect lvl 36\nexpect water.y 0");
+  Rect water = session->lookup("water")->globalBounds();
+  EXPECT_LE(water.y, 0);
+  EXPECT_GE(water.y + water.h, 6000);
+  EXPECT_LE(water.x, 0);
+  EXPECT_GE(water.x + water.w, 1440);
+}
+
+}  // namespace
+}  // namespace drav
