@@ -12,6 +12,7 @@
 #include "display.h"
 #include "levels/arrow_chains_fields.h"
 #include "levels/arrow_taps_fields.h"
+#include "levels/large_slides_fields.h"
 #include "levels/sliding_blocks_fields.h"
 #include "levels/swipe_input_fields.h"
 #include "levels/trail_drag_fields.h"
@@ -31,6 +32,7 @@ class Main : public Application,
              public TrailDragFields,
              public SwipeInputFields,
              public SlidingBlockFields,
+             public LargeSlideFields,
              public ArrowTapFields,
              public ArrowChainFields {
  public:
