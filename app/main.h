@@ -12,6 +12,7 @@
 #include "display.h"
 #include "levels/arrow_chains_fields.h"
 #include "levels/arrow_taps_fields.h"
+#include "levels/fish_grid_fields.h"
 #include "levels/large_slides_fields.h"
 #include "levels/sliding_blocks_fields.h"
 #include "levels/swipe_input_fields.h"
@@ -33,6 +34,7 @@ class Main : public Application,
              public SwipeInputFields,
              public SlidingBlockFields,
              public LargeSlideFields,
+             public FishGridFields,
              public ArrowTapFields,
              public ArrowChainFields {
  public:
