@@ -13,7 +13,9 @@
 #include "levels/arrow_chains_fields.h"
 #include "levels/arrow_taps_fields.h"
 #include "levels/drag_fit_fields.h"
+#include "levels/fish_grid_fields.h"
 #include "levels/hook_pull_fields.h"
+#include "levels/large_slides_fields.h"
 #include "levels/sliding_blocks_fields.h"
 #include "levels/swipe_input_fields.h"
 #include "levels/title_word_fields.h"
@@ -34,6 +36,8 @@ class Main : public Application,
              public TrailDragFields,
              public SwipeInputFields,
              public SlidingBlockFields,
+             public LargeSlideFields,
+             public FishGridFields,
              public ArrowTapFields,
              public ArrowChainFields,
              public DragFitFields,
