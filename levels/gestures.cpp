@@ -1,0 +1,148 @@
+// Levels 11, 14 and 46 answer the shape or the length of a touch rather than where it lets go.
+// Level 11: five bars in five slots, dragged sideways, trade places with their neighbours until
+// they stand as a wave. Level 14: holding a finger on the screen draws 23 blocks toward it, and
+// letting go flings them away, the harder the longer the hold, until all have left the screen.
+// Level 46: a finger waved up and down draws the top and bottom lines toward the centre.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "level/level_registry.h"
+
+namespace drav {
+
+namespace {
+
+// ---- Level 11: order the bars into a wave ----
+
+constexpr int kBars = 5;
+constexpr int kSlotPitch = 120;
+// The slots from left to right, bars by number, that make the wave.
+constexpr std::array<int, kBars> kWaveOrder = {2, 5, 1, 3, 4};
+const char* const kBarWhiteTransition = "naarwit";
+const char* const kBarDarkTransition = "naardonker";
+
+int slotX(int slot) { return (slot - 3) * kSlotPitch; }
+std::string barName(int k) { return "bar" + std::to_string(k); }
+std::string barHandler(int k, const char* what) { return "L11_" + std::to_string(k) + what; }
+
+// rem1 .. rem5: the bar that stands in slot 1 .. 5.
+int& slotEntry(Main& m, int slot) {
+  switch (slot) {
+    case 1:
+      return m.rem1;
+    case 2:
+      return m.rem2;
+    case 3:
+      return m.rem3;
+    case 4:
+      return m.rem4;
+    default:
+      return m.rem5;
+  }
+}
+
+// The first slot that holds bar k; the entries always hold each bar once.
+int slotOf(Main& m, int k) {
+  for (int slot = 1; slot <= kBars; ++slot)
+    if (slotEntry(m, slot) == k) return slot;
+  return 1;
+}
+
+bool barsFormTheWave(Main& m) {
+  for (int slot = 1; slot <= kBars; ++slot)
+    if (slotEntry(m, slot) != kWaveOrder[slot - 1]) return false;
+  return true;
+}
+
+// Bar k takes the neighbour slot; the bar standing there jumps to the slot bar k left.
+void tradeSlots(Main& m, int slot, int neighbour) {
+  int displaced = slotEntry(m, neighbour);
+  slotEntry(m, neighbour) = slotEntry(m, slot);
+  slotEntry(m, slot) = displaced;
+  m.obj(barName(displaced)).setX(slotX(slot));
+}
+
+// The swap bounds lie halfway between slot centres; one move swaps at most once.
+void swapPastHalfway(Main& m, int k, double x) {
+  int slot = slotOf(m, k);
+  if (slot < kBars && x > slotX(slot) + kSlotPitch / 2)
+    tradeSlots(m, slot, slot + 1);
+  else if (slot > 1 && x < slotX(slot) - kSlotPitch / 2)
+    tradeSlots(m, slot, slot - 1);
+}
+
+void L11Move(Main& m, int k) {
+  int& offset = m.muisxe[k - 1];
+  offset = static_cast<int>(m.sceneScherm->mouseX() - m.muisx[k - 1]);
+  int x = m.startschuif[k - 1] + offset;
+  // A move that would take the bar past an end slot is ignored, not clamped: the bar stays where
+  // the last move left it until the release snaps it.
+  if (x <= slotX(1) - 1 || x >= slotX(kBars) + 1) return;
+  m.obj(barName(k)).setX(x);
+  swapPastHalfway(m, k, x);
+}
+
+void L11start(Main& m, int k) {
+  m.startschuif[k - 1] = slotX(slotOf(m, k));
+  m.muisx[k - 1] = static_cast<int>(m.sceneScherm->mouseX());
+  m.listen(m, Ev::Move, barHandler(k, "Move"), [&m, k](const Event&) { L11Move(m, k); });
+}
+
+void L11stop(Main& m, int k) {
+  // A finger pressed elsewhere and lifted over this bar drags nothing here: no tick, no flash.
+  if (!m.hasEventListener(Ev::Move, barHandler(k, "Move"))) return;
+  m.clip(barName(k)).gotoAndPlay(kBarWhiteTransition);
+  m.playSound("sndTik");
+  m.removeEventListener(Ev::Move, barHandler(k, "Move"));
+  int x = slotX(slotOf(m, k));
+  m.obj(barName(k)).setX(x);
+  m.startschuif[k - 1] = x;
+  if (barsFormTheWave(m)) m.levelsuccess = true;
+}
+
+void setUpLevel11(Main& m) {
+  // The slot outlines stand over the bars; a press on one still takes the bar under it.
+  m.obj("lv11").setTouchable(false);
+  for (int k = 1; k <= kBars; ++k) {
+    m.startschuif[k - 1] = slotX(k);
+    m.muisx[k - 1] = 0;
+    m.muisxe[k - 1] = 0;
+    slotEntry(m, k) = k;
+    Clip& bar = m.clip(barName(k));
+    bar.gotoAndStop(1);
+    bar.setX(slotX(k));
+    const std::string name = barName(k);
+    m.listen(name, Ev::Press, barHandler(k, "start"), [&m, k] { L11start(m, k); });
+    m.listen(name, Ev::Release, barHandler(k, "stop"), [&m, k] { L11stop(m, k); });
+    m.listen(name, Ev::ReleaseOutside, barHandler(k, "stop"), [&m, k] { L11stop(m, k); });
+  }
+}
+
+void tearDownLevel11(Main& m) {
+  for (int k = 1; k <= kBars; ++k) {
+    const std::string name = barName(k);
+    m.unlisten(name, Ev::Press, barHandler(k, "start"));
+    m.unlisten(name, Ev::Release, barHandler(k, "stop"));
+    m.unlisten(name, Ev::ReleaseOutside, barHandler(k, "stop"));
+    m.removeEventListener(Ev::Move, barHandler(k, "Move"));
+    m.clip(name).gotoAndPlay(kBarDarkTransition);
+  }
+  m.obj("lv41").setVisible(false);
+  m.obj("lv11").setVisible(false);
+}
+
+std::vector<std::string> level11Names() {
+  std::vector<std::string> names = {"lv41", "lv11"};
+  for (int k = 1; k <= kBars; ++k) names.push_back(barName(k));
+  return names;
+}
+
+const LevelRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
+}  // namespace
+
+}  // namespace drav

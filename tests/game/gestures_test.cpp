@@ -1,0 +1,105 @@
+// Levels 11, 14 and 46: bars dragged into a wave, blocks held and flung off the screen, lines
+// drawn together by waving, all played through the pointer at 1080x2160 (half a screen height of
+// 600 scene units).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+constexpr int kHalfHeight = 600;
+
+class Gestures : public GameTest {
+ protected:
+  void startLevel(int n) {
+    start(Start::atLevel(n));
+    play("frames 20");
+  }
+  double x(const std::string& name) { return game().obj(name).x(); }
+  double y(const std::string& name) { return game().obj(name).y(); }
+  std::array<int, 5> slots() {
+    Main& m = game();
+    return {m.rem1, m.rem2, m.rem3, m.rem4, m.rem5};
+  }
+  static std::string moveTo(int px, int py) {
+    return "move " + std::to_string(px) + " " + std::to_string(py) + "\n";
+  }
+};
+
+// ---- Level 11 ----
+
+TEST_F(Gestures, Level11IsJudgedOnlyByTheRelease) {
+  startLevel(11);
+  play("drag bar1 0 240 12\ndrag bar5 -120 240 16");
+  EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 3, 1, 4}));
+  // The wave stands while the finger is still down, and is gone again before it lets go.
+  play("press bar1\n" + moveTo(0, 240) + "frames 5\nexpect lvl 11");
+  EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 1, 3, 4}));
+  play(moveTo(-80, 240) + "release\nframes 1\nexpect lvl 11\nexpect bar1.x -120");
+  EXPECT_EQ(slots(), (std::array<int, 5>{2, 1, 5, 3, 4}));
+  play("drag bar1 0 240 8\nexpect lvl 11\nframes 1\nexpect lvl 12");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string bar = "bar" + std::to_string(k);
+    EXPECT_FALSE(session->lookup(bar)->hasAnyListener()) << bar;
+    EXPECT_FALSE(game().hasEventListener(Ev::Move, "L11_" + std::to_string(k) + "Move")) << bar;
+    play("expect " + bar + ".frame 11");  // the dark transition
+  }
+  play("expect lv41.visible 0\nexpect lv11.visible 0");
+}
+
+// A finger pressed beside the bars and lifted over one drags nothing: no tick, no flash.
+TEST_F(Gestures, Level11ReleaseOverABarThatWasNotPressedDoesNothing) {
+  startLevel(11);
+  play("press 0 -350\nrelease bar3\nframes 1\nexpect bar3.frame 1");
+  EXPECT_EQ(count("sound sndTik"), 0);
+  play("tap bar3\nframes 1\nexpect bar3.frame 3");
+  EXPECT_EQ(count("sound sndTik"), 1);
+}
+
+// One press, a list of pointer x's one move event each, then the release.
+struct BarDragCase {
+  const char* name;
+  int bar;
+  std::vector<int> moves;
+  double xBeforeRelease;
+  std::array<int, 5> slotsAfter;
+};
+
+class Level11Drags : public Gestures, public ::testing::WithParamInterface<BarDragCase> {};
+
+TEST_P(Level11Drags, BarTradesPlacesWithItsNeighbours) {
+  const BarDragCase& c = GetParam();
+  startLevel(11);
+  const std::string bar = "bar" + std::to_string(c.bar);
+  std::string script = "press " + bar + "\n";
+  for (int px : c.moves) script += moveTo(px, 240);
+  play(script);
+  EXPECT_EQ(x(bar), c.xBeforeRelease);
+  play("release");
+  EXPECT_EQ(slots(), c.slotsAfter);
+  // Every bar stands on its slot after the release.
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(x("bar" + std::to_string(c.slotsAfter[slot - 1])), (slot - 3) * 120) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, Level11Drags,
+    ::testing::Values(
+        BarDragCase{"LeftBarThroughEverySlot", 1, {-170, -50, 70, 190, 239}, 239, {2, 3, 4, 5, 1}},
+        BarDragCase{"RightBarThroughEverySlot", 5, {170, 50, -70, -190, -239}, -239, {5, 1, 2, 3, 4}},
+        BarDragCase{"OneSwapPerMoveEvent", 1, {200}, 200, {2, 1, 3, 4, 5}},
+        BarDragCase{"JustShortOfHalfwaySwapsNothing", 3, {60, -60}, -60, {1, 2, 3, 4, 5}},
+        // Beyond the outer slots a move is ignored and the bar keeps its last place.
+        BarDragCase{"PastTheRightEndIsIgnored", 5, {200, 241, 400}, 200, {1, 2, 3, 4, 5}},
+        BarDragCase{"PastTheLeftEndIsIgnored", 1, {-241, -260}, -240, {1, 2, 3, 4, 5}},
+        BarDragCase{"FastMovePastTheEndLeavesTheBarShort", 4, {200, 300}, 200, {1, 2, 3, 5, 4}}),
+    [](const ::testing::TestParamInfo<BarDragCase>& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace drav
