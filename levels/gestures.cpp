@@ -142,7 +142,163 @@ std::vector<std::string> level11Names() {
   return names;
 }
 
+// ---- Level 14: hold, then fling the blocks off the screen ----
+
+constexpr int kBlocks = 23;
+constexpr double kStill = 0.02;  // a velocity whose both components are below this stops
+// The touch ring grows with the hold, to show that a longer hold flings harder; after this many
+// frames it has its full size.
+constexpr int kRingFullHold = 150;
+const char* const kTouchRing = "touchring";
+
+std::string blockName(int n) { return "b" + std::to_string(n); }
+
+// Slows a velocity by the friction; one that has all but stopped stops.
+void slowDown(Main& m, double& vx, double& vy) {
+  vx *= m.friction;
+  vy *= m.friction;
+  if (std::abs(vx) < kStill && std::abs(vy) < kStill) {
+    vx = 0;
+    vy = 0;
+  }
+}
+
+// The touch point is taken on the hold's second frame, with every block's base vector away from it.
+void takeTouchPoint(Main& m) {
+  m.rem1 = static_cast<int>(m.sceneScherm->mouseX());
+  m.rem2 = static_cast<int>(m.sceneScherm->mouseY());
+  for (int n = 1; n <= kBlocks; ++n) {
+    FlingBlock& b = m.flingBlocks[n - 1];
+    DisplayObject& block = m.obj(blockName(n));
+    b.xvel0 = (block.x() - m.rem1) / 1000;
+    b.yvel0 = (block.y() - m.rem2) / 1000;
+    b.xvel2 = 10 * b.xvel0;
+    b.yvel2 = 10 * b.yvel0;
+  }
+  DisplayObject& ring = m.obj(kTouchRing);
+  ring.setX(m.rem1);
+  ring.setY(m.rem2);
+  ring.setVisible(true);
+}
+
+// Blocks already out are pulled too; they stay hidden.
+void pullTowardTheFinger(Main& m) {
+  for (int n = 1; n <= kBlocks; ++n) {
+    FlingBlock& b = m.flingBlocks[n - 1];
+    slowDown(m, b.xvel2, b.yvel2);
+    DisplayObject& block = m.obj(blockName(n));
+    block.setX(block.x() - b.xvel2);
+    block.setY(block.y() - b.yvel2);
+  }
+}
+
+void growRing(Main& m) {
+  double grown = std::min(m.buttontel, kRingFullHold) / static_cast<double>(kRingFullHold);
+  DisplayObject& ring = m.obj(kTouchRing);
+  ring.setScaleX(0.4 + 0.6 * grown);
+  ring.setScaleY(0.4 + 0.6 * grown);
+}
+
+void stepHold(Main& m) {
+  ++m.buttontel;
+  if (m.buttontel == 2) takeTouchPoint(m);
+  if (m.buttontel > 2) pullTowardTheFinger(m);
+  growRing(m);
+}
+
+// A hold of one frame or less took no touch point: the fling goes on as it was.
+void startFling(Main& m) {
+  m.b2state = false;
+  if (m.buttontel > 1) {
+    for (FlingBlock& b : m.flingBlocks) {
+      b.xvel1 = m.buttontel * b.xvel0;
+      b.yvel1 = m.buttontel * b.yvel0;
+    }
+  }
+  m.b3state = true;
+  m.obj(kTouchRing).setVisible(false);
+}
+
+bool offTheScreen(const Main& m, const DisplayObject& block) {
+  return block.x() < -300 || block.x() > 300 || block.y() < -m.sceneschermhoogte ||
+         block.y() > m.sceneschermhoogte;
+}
+
+void stepFling(Main& m) {
+  for (int n = 1; n <= kBlocks; ++n) {
+    FlingBlock& b = m.flingBlocks[n - 1];
+    if (b.bout) continue;
+    slowDown(m, b.xvel1, b.yvel1);
+    DisplayObject& block = m.obj(blockName(n));
+    block.setX(block.x() + b.xvel1);
+    block.setY(block.y() + b.yvel1);
+    if (offTheScreen(m, block)) {
+      block.setVisible(false);
+      b.bout = true;
+    }
+  }
+}
+
+bool allBlocksOut(const Main& m) {
+  for (const FlingBlock& b : m.flingBlocks)
+    if (!b.bout) return false;
+  return true;
+}
+
+void stepLevel14(Main& m) {
+  if (m.b1state) stepHold(m);
+  if (m.b2state) startFling(m);
+  if (m.b3state) stepFling(m);
+  m.solutioncheck = allBlocksOut(m);
+  if (m.solutioncheck) m.levelsuccess = true;
+}
+
+// A press stops a running fling where the blocks are.
+void L14touchStart(Main& m) {
+  m.b1state = true;
+  m.buttontel = 0;
+  m.b3state = false;
+}
+
+void L14touchStop(Main& m) {
+  m.b1state = false;
+  m.b2state = true;
+}
+
+void setUpLevel14(Main& m) {
+  m.b1state = false;
+  m.b2state = false;
+  m.b3state = false;
+  m.buttontel = 0;
+  m.rem1 = 0;
+  m.rem2 = 0;
+  m.friction = 0.965;
+  m.solutioncheck = false;
+  m.flingBlocks.fill(FlingBlock{});
+  m.obj(kTouchRing).setVisible(false);
+  m.listen("swipevlak", Ev::Press, "L14touchStart", [&m] { L14touchStart(m); });
+  // A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the
+  // screen would stay held until the next touch.
+  m.listen("swipevlak", Ev::Release, "L14touchStop", [&m] { L14touchStop(m); });
+  m.listen("swipevlak", Ev::ReleaseOutside, "L14touchStop", [&m] { L14touchStop(m); });
+}
+
+void tearDownLevel14(Main& m) {
+  m.unlisten("swipevlak", Ev::Press, "L14touchStart");
+  m.unlisten("swipevlak", Ev::Release, "L14touchStop");
+  m.unlisten("swipevlak", Ev::ReleaseOutside, "L14touchStop");
+  m.obj(kTouchRing).setVisible(false);
+  m.obj("lv14").setVisible(false);
+}
+
+std::vector<std::string> level14Names() {
+  std::vector<std::string> names = {"swipevlak", kTouchRing, "lv14"};
+  for (int n = 1; n <= kBlocks; ++n) names.push_back(blockName(n));
+  return names;
+}
+
 const LevelRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
+const LevelRegistration level14(14, {setUpLevel14, stepLevel14, tearDownLevel14, level14Names()});
 }  // namespace
 
 }  // namespace drav

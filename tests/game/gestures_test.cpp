@@ -101,5 +101,52 @@ INSTANTIATE_TEST_SUITE_P(
         BarDragCase{"FastMovePastTheEndLeavesTheBarShort", 4, {200, 300}, 200, {1, 2, 3, 5, 4}}),
     [](const ::testing::TestParamInfo<BarDragCase>& p) { return p.param.name; });
 
+// ---- Level 14 ----
+
+TEST_F(Gestures, Level14OneLongHoldInTheMiddleClearsTheScreen) {
+  startLevel(14);
+  playSolution(14);
+  play("expect lvl 14\nexpect touchring.visible 0\nframes 1\nexpect lvl 15");
+  EXPECT_TRUE(game().solutioncheck);
+  EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
+  for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".visible 0");
+}
+
+// Wherever the finger is lifted, the hold ends and the blocks fly.
+class Level14Releases : public Gestures, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level14Releases, LiftedFingerEndsTheHold) {
+  startLevel(14);
+  play("frames 150\npress swipevlak\nframes 30\nrelease " + std::string(GetParam()) + "\nframes 1");
+  EXPECT_FALSE(game().b1state);
+  EXPECT_TRUE(game().b3state);
+  const double before = x("b3");
+  play("frames 5\nexpect backstatus 5\nexpect hintveld.visible 0");
+  EXPECT_LT(x("b3"), before);  // flung away from the middle, to the left
+}
+
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Releases,
+                         ::testing::Values("swipevlak", "quitbutton", "buttonhintecht", "500 0"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           const std::string where = p.param;
+                           if (where == "500 0") return std::string("OffTheSurface");
+                           return where;
+                         });
+
+TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
+  startLevel(14);
+  play("press swipevlak\nframes 40\nrelease\nframes 3");
+  const double flungX = x("b3"), flungY = y("b3");
+  // A press stops the blocks where they are.
+  play("press swipevlak\nframes 1");
+  EXPECT_EQ(x("b3"), flungX);
+  EXPECT_EQ(y("b3"), flungY);
+  EXPECT_FALSE(game().b3state);
+  // Lifted after one frame, the hold took no touch point: the old fling goes on.
+  play("release\nframes 1");
+  EXPECT_TRUE(game().b3state);
+  EXPECT_LT(x("b3"), flungX);
+}
+
 }  // namespace
 }  // namespace drav
