@@ -297,8 +297,120 @@ std::vector<std::string> level14Names() {
   return names;
 }
 
+// ---- Level 46: draw waves ----
+
+constexpr int kLineStep = 2;
+constexpr double kClosedW4 = 80;  // w4 stands halfway to w5: the level is solved with w5 at 160
+constexpr int kLeastTravel = 10;  // a frame's movement of this much or less keeps the direction
+constexpr int kFramesWithoutReversal = 20;
+constexpr int kNoSample = 999;
+
+// w3 stays at the centre; w2 and w4 keep halfway to the outer lines, the riders on them.
+void followOuterLines(Main& m) {
+  double w5 = m.obj("w5").y();
+  m.obj("w4").setY(w5 / 2);
+  m.obj("w2").setY(-w5 / 2);
+  m.obj("rider1").setY(m.obj("w1").y());
+  m.obj("rider5").setY(w5);
+}
+
+void moveOuterLines(Main& m, int inward) {
+  DisplayObject& top = m.obj("w1");
+  DisplayObject& bottom = m.obj("w5");
+  top.setY(top.y() + inward);
+  bottom.setY(bottom.y() - inward);
+  followOuterLines(m);
+}
+
+void stepLines(Main& m) {
+  if (m.b7state) {
+    if (m.obj("w4").y() > kClosedW4)
+      moveOuterLines(m, kLineStep);
+    else
+      m.levelsuccess = true;
+  } else if (m.obj("w5").y() < m.sceneschermhoogte) {
+    moveOuterLines(m, -kLineStep);
+  }
+}
+
+int verticalDirection(int from, int to, int previous) {
+  if (to - from > kLeastTravel) return 1;
+  if (from - to > kLeastTravel) return -1;
+  return previous;
+}
+
+// Each reversal of the finger's direction starts or keeps the closing; 20 frames in a row
+// without one stop it.
+void trackFinger(Main& m) {
+  int y = static_cast<int>(m.sceneScherm->mouseY());
+  if (m.rem1 == kNoSample) {
+    m.rem1 = y;
+    return;
+  }
+  m.rem2 = y;
+  m.rem3 = verticalDirection(m.rem1, m.rem2, m.rem3);
+  if (m.rem4 != 0) {
+    if (m.rem3 == m.rem4) {
+      ++m.rem7;
+      if (m.rem7 >= kFramesWithoutReversal) m.b7state = false;
+    } else {
+      m.rem7 = 0;
+      m.b7state = true;
+    }
+  }
+  m.rem1 = m.rem2;
+  m.rem4 = m.rem3;
+}
+
+void stepLevel46(Main& m) {
+  stepLines(m);
+  if (m.buttontel == 1) trackFinger(m);
+}
+
+void L40start(Main& m) { m.buttontel = 1; }
+
+void L40stop(Main& m) {
+  m.buttontel = 0;
+  m.rem1 = kNoSample;
+  m.rem3 = 0;
+  m.rem4 = 0;
+  m.rem7 = 0;
+  m.b7state = false;
+}
+
+void setUpLevel46(Main& m) {
+  m.buttontel = 0;
+  m.b7state = false;
+  m.rem1 = kNoSample;
+  m.rem2 = m.rem3 = m.rem4 = m.rem7 = 0;
+  const double h = m.sceneschermhoogte;
+  m.obj("w1").setY(-h);
+  m.obj("w2").setY(-h / 2);
+  m.obj("w3").setY(0);
+  m.obj("w4").setY(h / 2);
+  m.obj("w5").setY(h);
+  followOuterLines(m);
+  m.listen("swipevlak", Ev::Press, "L40start", [&m] { L40start(m); });
+  m.listen("swipevlak", Ev::Release, "L40stop", [&m] { L40stop(m); });
+  m.listen("swipevlak", Ev::ReleaseOutside, "L40stop", [&m] { L40stop(m); });
+}
+
+void tearDownLevel46(Main& m) {
+  m.unlisten("swipevlak", Ev::Press, "L40start");
+  m.unlisten("swipevlak", Ev::Release, "L40stop");
+  m.unlisten("swipevlak", Ev::ReleaseOutside, "L40stop");
+  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"})
+    m.obj(name).setVisible(false);
+}
+
 const LevelRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
 const LevelRegistration level14(14, {setUpLevel14, stepLevel14, tearDownLevel14, level14Names()});
+const LevelRegistration level46(46, {setUpLevel46,
+                                     stepLevel46,
+                                     tearDownLevel46,
+                                     {"swipevlak", "w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40",
+                                      "lv46"}});
+
 }  // namespace
 
 }  // namespace drav

@@ -1,5 +1,5 @@
 #pragma once
-// The fields of the Gesture levels that no other level shares. They become fields
+// The fields of the Gesture levels (11, 14 and 46) that no other level shares. They become fields
 // of the application object, like all of the game's state.
 
 #include <array>

@@ -148,5 +148,71 @@ TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
   EXPECT_LT(x("b3"), flungX);
 }
 
+// ---- Level 46 ----
+
+// The pointer's y on each frame of one hold, from a press in the middle.
+struct WaveCase {
+  const char* name;
+  std::vector<int> ys;
+  bool closing;  // the lines are closing in after the last frame
+  int drawnIn;   // how far the bottom line has come up from the edge
+};
+
+std::vector<int> waveThen(std::vector<int> start, int restingFrames) {
+  start.insert(start.end(), restingFrames, start.back());
+  return start;
+}
+
+class Level46Waves : public Gestures, public ::testing::WithParamInterface<WaveCase> {};
+
+TEST_P(Level46Waves, ReversalsDrawTheLinesIn) {
+  const WaveCase& c = GetParam();
+  startLevel(46);
+  std::string script = "press swipevlak\n";
+  for (int py : c.ys) script += moveTo(0, py) + "frames 1\n";
+  play(script);
+  EXPECT_EQ(game().b7state, c.closing);
+  EXPECT_EQ(kHalfHeight - y("w5"), c.drawnIn);
+  EXPECT_EQ(y("w1"), -y("w5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level46, Level46Waves,
+    ::testing::Values(
+        WaveCase{"SteadyOneWayStartsNothing", {20, 40, 60, 80, 100, 120, 140, 160, 180, 200}, false, 0},
+        WaveCase{"FirstReversalStartsTheClosing", {0, 20, 40, 20, 0}, true, 2},
+        WaveCase{"ReversalOfExactlyTenDoesNotCount", {0, 20, 40, 30, 20}, false, 0},
+        WaveCase{"ReversalOfElevenCounts", {0, 20, 40, 29, 18}, true, 2},
+        WaveCase{"NineteenFramesWithoutAReversalKeepIt", waveThen({0, 20, 40, 20}, 19), true, 38},
+        WaveCase{"TwentyFramesWithoutAReversalStopIt", waveThen({0, 20, 40, 20}, 20), false, 40}),
+    [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
+
+TEST_F(Gestures, Level46LiftingTheFingerLetsTheLinesDriftBack) {
+  startLevel(46);
+  play("press swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 40) + "frames 1\n" + moveTo(0, 0) +
+       "frames 11\nrelease\nframes 1");
+  EXPECT_FALSE(game().b7state);
+  EXPECT_EQ(y("w5"), kHalfHeight - 18);  // ten frames in, one back out
+  EXPECT_EQ(y("w4"), y("w5") / 2);
+  EXPECT_EQ(y("w2"), -y("w4"));
+  EXPECT_EQ(y("rider1"), y("w1"));
+  EXPECT_EQ(y("rider5"), y("w5"));
+  play("frames 8");
+  EXPECT_EQ(y("w5"), kHalfHeight - 2);
+  play("frames 5");
+  EXPECT_EQ(y("w5"), kHalfHeight);
+  EXPECT_EQ(y("w1"), -kHalfHeight);
+}
+
+TEST_F(Gestures, Level46SolvesWithTheLinesInTheBandAndHidesThem) {
+  startLevel(46);
+  playSolution(46);
+  play("expect lvl 46\nframes 1\nexpect lvl 47");
+  EXPECT_LE(y("w5"), 160);
+  EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
+  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"})
+    play(std::string("expect ") + name + ".visible 0");
+}
+
 }  // namespace
 }  // namespace drav
