@@ -142,6 +142,23 @@ std::vector<std::string> level11Names() {
   return names;
 }
 
+// ---- The touch surface of levels 14 and 46 ----
+
+// A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the screen
+// would stay held until the next touch.
+void listenToSurface(Main& m, const char* press, const char* release, void (*onPress)(Main&),
+                     void (*onRelease)(Main&)) {
+  m.listen("swipevlak", Ev::Press, press, [&m, onPress] { onPress(m); });
+  m.listen("swipevlak", Ev::Release, release, [&m, onRelease] { onRelease(m); });
+  m.listen("swipevlak", Ev::ReleaseOutside, release, [&m, onRelease] { onRelease(m); });
+}
+
+void unlistenSurface(Main& m, const char* press, const char* release) {
+  m.unlisten("swipevlak", Ev::Press, press);
+  m.unlisten("swipevlak", Ev::Release, release);
+  m.unlisten("swipevlak", Ev::ReleaseOutside, release);
+}
+
 // ---- Level 14: hold, then fling the blocks off the screen ----
 
 constexpr int kBlocks = 23;
@@ -276,17 +293,11 @@ void setUpLevel14(Main& m) {
   m.solutioncheck = false;
   m.flingBlocks.fill(FlingBlock{});
   m.obj(kTouchRing).setVisible(false);
-  m.listen("swipevlak", Ev::Press, "L14touchStart", [&m] { L14touchStart(m); });
-  // A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the
-  // screen would stay held until the next touch.
-  m.listen("swipevlak", Ev::Release, "L14touchStop", [&m] { L14touchStop(m); });
-  m.listen("swipevlak", Ev::ReleaseOutside, "L14touchStop", [&m] { L14touchStop(m); });
+  listenToSurface(m, "L14touchStart", "L14touchStop", L14touchStart, L14touchStop);
 }
 
 void tearDownLevel14(Main& m) {
-  m.unlisten("swipevlak", Ev::Press, "L14touchStart");
-  m.unlisten("swipevlak", Ev::Release, "L14touchStop");
-  m.unlisten("swipevlak", Ev::ReleaseOutside, "L14touchStop");
+  unlistenSurface(m, "L14touchStart", "L14touchStop");
   m.obj(kTouchRing).setVisible(false);
   m.obj("lv14").setVisible(false);
 }
@@ -390,26 +401,27 @@ void setUpLevel46(Main& m) {
   m.obj("w4").setY(h / 2);
   m.obj("w5").setY(h);
   followOuterLines(m);
-  m.listen("swipevlak", Ev::Press, "L40start", [&m] { L40start(m); });
-  m.listen("swipevlak", Ev::Release, "L40stop", [&m] { L40stop(m); });
-  m.listen("swipevlak", Ev::ReleaseOutside, "L40stop", [&m] { L40stop(m); });
+  listenToSurface(m, "L40start", "L40stop", L40start, L40stop);
 }
 
+// Everything the level shows, hidden by its teardown.
+const std::vector<std::string> kLevel46Pictures = {"w1",     "w2",     "w3",   "w4",  "w5",
+                                                   "rider1", "rider5", "lv40", "lv46"};
+
 void tearDownLevel46(Main& m) {
-  m.unlisten("swipevlak", Ev::Press, "L40start");
-  m.unlisten("swipevlak", Ev::Release, "L40stop");
-  m.unlisten("swipevlak", Ev::ReleaseOutside, "L40stop");
-  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"})
-    m.obj(name).setVisible(false);
+  unlistenSurface(m, "L40start", "L40stop");
+  for (const std::string& name : kLevel46Pictures) m.obj(name).setVisible(false);
+}
+
+std::vector<std::string> level46Names() {
+  std::vector<std::string> names = kLevel46Pictures;
+  names.push_back("swipevlak");
+  return names;
 }
 
 const LevelRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
 const LevelRegistration level14(14, {setUpLevel14, stepLevel14, tearDownLevel14, level14Names()});
-const LevelRegistration level46(46, {setUpLevel46,
-                                     stepLevel46,
-                                     tearDownLevel46,
-                                     {"swipevlak", "w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40",
-                                      "lv46"}});
+const LevelRegistration level46(46, {setUpLevel46, stepLevel46, tearDownLevel46, level46Names()});
 
 }  // namespace
 
