@@ -14,6 +14,7 @@
 #include "levels/arrow_taps_fields.h"
 #include "levels/drag_fit_fields.h"
 #include "levels/fish_grid_fields.h"
+#include "levels/gestures_fields.h"
 #include "levels/hook_pull_fields.h"
 #include "levels/large_slides_fields.h"
 #include "levels/sliding_blocks_fields.h"
@@ -42,7 +43,8 @@ class Main : public Application,
              public ArrowChainFields,
              public DragFitFields,
              public HookPullFields,
-             public TitleWordFields {
+             public TitleWordFields,
+             public GestureFields {
  public:
   explicit Main(Host& host);
 

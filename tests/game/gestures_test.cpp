@@ -1,0 +1,218 @@
+// Levels 11, 14 and 46: bars dragged into a wave, blocks held and flung off the screen, lines
+// drawn together by waving, all played through the pointer at 1080x2160 (half a screen height of
+// 600 scene units).
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+constexpr int kHalfHeight = 600;
+
+class Gestures : public GameTest {
+ protected:
+  void startLevel(int n) {
+    start(Start::atLevel(n));
+    play("frames 20");
+  }
+  double x(const std::string& name) { return game().obj(name).x(); }
+  double y(const std::string& name) { return game().obj(name).y(); }
+  std::array<int, 5> slots() {
+    Main& m = game();
+    return {m.rem1, m.rem2, m.rem3, m.rem4, m.rem5};
+  }
+  static std::string moveTo(int px, int py) {
+    return "move " + std::to_string(px) + " " + std::to_string(py) + "\n";
+  }
+};
+
+// ---- Level 11 ----
+
+TEST_F(Gestures, Level11IsJudgedOnlyByTheRelease) {
+  startLevel(11);
+  play("drag bar1 0 240 12\ndrag bar5 -120 240 16");
+  EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 3, 1, 4}));
+  // The wave stands while the finger is still down, and is gone again before it lets go.
+  play("press bar1\n" + moveTo(0, 240) + "frames 5\nexpect lvl 11");
+  EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 1, 3, 4}));
+  play(moveTo(-80, 240) + "release\nframes 1\nexpect lvl 11\nexpect bar1.x -120");
+  EXPECT_EQ(slots(), (std::array<int, 5>{2, 1, 5, 3, 4}));
+  play("drag bar1 0 240 8\nexpect lvl 11\nframes 1\nexpect lvl 12");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string bar = "bar" + std::to_string(k);
+    EXPECT_FALSE(session->lookup(bar)->hasAnyListener()) << bar;
+    EXPECT_FALSE(game().hasEventListener(Ev::Move, "L11_" + std::to_string(k) + "Move")) << bar;
+    play("expect " + bar + ".frame 11");  // the dark transition
+  }
+  play("expect lv41.visible 0\nexpect lv11.visible 0");
+}
+
+// A finger pressed beside the bars and lifted over one drags nothing: no tick, no flash.
+TEST_F(Gestures, Level11ReleaseOverABarThatWasNotPressedDoesNothing) {
+  startLevel(11);
+  play("press 0 -350\nrelease bar3\nframes 1\nexpect bar3.frame 1");
+  EXPECT_EQ(count("sound sndTik"), 0);
+  play("tap bar3\nframes 1\nexpect bar3.frame 3");
+  EXPECT_EQ(count("sound sndTik"), 1);
+}
+
+// One press, a list of pointer x's one move event each, then the release.
+struct BarDragCase {
+  const char* name;
+  int bar;
+  std::vector<int> moves;
+  double xBeforeRelease;
+  std::array<int, 5> slotsAfter;
+};
+
+class Level11Drags : public Gestures, public ::testing::WithParamInterface<BarDragCase> {};
+
+TEST_P(Level11Drags, BarTradesPlacesWithItsNeighbours) {
+  const BarDragCase& c = GetParam();
+  startLevel(11);
+  const std::string bar = "bar" + std::to_string(c.bar);
+  std::string script = "press " + bar + "\n";
+  for (int px : c.moves) script += moveTo(px, 240);
+  play(script);
+  EXPECT_EQ(x(bar), c.xBeforeRelease);
+  play("release");
+  EXPECT_EQ(slots(), c.slotsAfter);
+  // Every bar stands on its slot after the release.
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(x("bar" + std::to_string(c.slotsAfter[slot - 1])), (slot - 3) * 120) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, Level11Drags,
+    ::testing::Values(
+        BarDragCase{"LeftBarThroughEverySlot", 1, {-170, -50, 70, 190, 239}, 239, {2, 3, 4, 5, 1}},
+        BarDragCase{"RightBarThroughEverySlot", 5, {170, 50, -70, -190, -239}, -239, {5, 1, 2, 3, 4}},
+        BarDragCase{"OneSwapPerMoveEvent", 1, {200}, 200, {2, 1, 3, 4, 5}},
+        BarDragCase{"JustShortOfHalfwaySwapsNothing", 3, {60, -60}, -60, {1, 2, 3, 4, 5}},
+        // Beyond the outer slots a move is ignored and the bar keeps its last place.
+        BarDragCase{"PastTheRightEndIsIgnored", 5, {200, 241, 400}, 200, {1, 2, 3, 4, 5}},
+        BarDragCase{"PastTheLeftEndIsIgnored", 1, {-241, -260}, -240, {1, 2, 3, 4, 5}},
+        BarDragCase{"FastMovePastTheEndLeavesTheBarShort", 4, {200, 300}, 200, {1, 2, 3, 5, 4}}),
+    [](const ::testing::TestParamInfo<BarDragCase>& p) { return p.param.name; });
+
+// ---- Level 14 ----
+
+TEST_F(Gestures, Level14OneLongHoldInTheMiddleClearsTheScreen) {
+  startLevel(14);
+  playSolution(14);
+  play("expect lvl 14\nexpect touchring.visible 0\nframes 1\nexpect lvl 15");
+  EXPECT_TRUE(game().solutioncheck);
+  EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
+  for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".visible 0");
+}
+
+// Wherever the finger is lifted, the hold ends and the blocks fly.
+class Level14Releases : public Gestures, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level14Releases, LiftedFingerEndsTheHold) {
+  startLevel(14);
+  play("frames 150\npress swipevlak\nframes 30\nrelease " + std::string(GetParam()) + "\nframes 1");
+  EXPECT_FALSE(game().b1state);
+  EXPECT_TRUE(game().b3state);
+  const double before = x("b3");
+  play("frames 5\nexpect backstatus 5\nexpect hintveld.visible 0");
+  EXPECT_LT(x("b3"), before);  // flung away from the middle, to the left
+}
+
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Releases,
+                         ::testing::Values("swipevlak", "quitbutton", "buttonhintecht", "500 0"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                           const std::string where = p.param;
+                           if (where == "500 0") return std::string("OffTheSurface");
+                           return where;
+                         });
+
+TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
+  startLevel(14);
+  play("press swipevlak\nframes 40\nrelease\nframes 3");
+  const double flungX = x("b3"), flungY = y("b3");
+  // A press stops the blocks where they are.
+  play("press swipevlak\nframes 1");
+  EXPECT_EQ(x("b3"), flungX);
+  EXPECT_EQ(y("b3"), flungY);
+  EXPECT_FALSE(game().b3state);
+  // Lifted after one frame, the hold took no touch point: the old fling goes on.
+  play("release\nframes 1");
+  EXPECT_TRUE(game().b3state);
+  EXPECT_LT(x("b3"), flungX);
+}
+
+// ---- Level 46 ----
+
+// The pointer's y on each frame of one hold, from a press in the middle.
+struct WaveCase {
+  const char* name;
+  std::vector<int> ys;
+  bool closing;  // the lines are closing in after the last frame
+  int drawnIn;   // how far the bottom line has come up from the edge
+};
+
+std::vector<int> waveThen(std::vector<int> start, int restingFrames) {
+  start.insert(start.end(), restingFrames, start.back());
+  return start;
+}
+
+class Level46Waves : public Gestures, public ::testing::WithParamInterface<WaveCase> {};
+
+TEST_P(Level46Waves, ReversalsDrawTheLinesIn) {
+  const WaveCase& c = GetParam();
+  startLevel(46);
+  std::string script = "press swipevlak\n";
+  for (int py : c.ys) script += moveTo(0, py) + "frames 1\n";
+  play(script);
+  EXPECT_EQ(game().b7state, c.closing);
+  EXPECT_EQ(kHalfHeight - y("w5"), c.drawnIn);
+  EXPECT_EQ(y("w1"), -y("w5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level46, Level46Waves,
+    ::testing::Values(
+        WaveCase{"SteadyOneWayStartsNothing", {20, 40, 60, 80, 100, 120, 140, 160, 180, 200}, false, 0},
+        WaveCase{"FirstReversalStartsTheClosing", {0, 20, 40, 20, 0}, true, 2},
+        WaveCase{"ReversalOfExactlyTenDoesNotCount", {0, 20, 40, 30, 20}, false, 0},
+        WaveCase{"ReversalOfElevenCounts", {0, 20, 40, 29, 18}, true, 2},
+        WaveCase{"NineteenFramesWithoutAReversalKeepIt", waveThen({0, 20, 40, 20}, 19), true, 38},
+        WaveCase{"TwentyFramesWithoutAReversalStopIt", waveThen({0, 20, 40, 20}, 20), false, 40}),
+    [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
+
+TEST_F(Gestures, Level46LiftingTheFingerLetsTheLinesDriftBack) {
+  startLevel(46);
+  play("press swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 40) + "frames 1\n" + moveTo(0, 0) +
+       "frames 11\nrelease\nframes 1");
+  EXPECT_FALSE(game().b7state);
+  EXPECT_EQ(y("w5"), kHalfHeight - 18);  // ten frames in, one back out
+  EXPECT_EQ(y("w4"), y("w5") / 2);
+  EXPECT_EQ(y("w2"), -y("w4"));
+  EXPECT_EQ(y("rider1"), y("w1"));
+  EXPECT_EQ(y("rider5"), y("w5"));
+  play("frames 8");
+  EXPECT_EQ(y("w5"), kHalfHeight - 2);
+  play("frames 5");
+  EXPECT_EQ(y("w5"), kHalfHeight);
+  EXPECT_EQ(y("w1"), -kHalfHeight);
+}
+
+TEST_F(Gestures, Level46SolvesWithTheLinesInTheBandAndHidesThem) {
+  startLevel(46);
+  playSolution(46);
+  play("expect lvl 46\nframes 1\nexpect lvl 47");
+  EXPECT_LE(y("w5"), 160);
+  EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
+  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"})
+    play(std::string("expect ") + name + ".visible 0");
+}
+
+}  // namespace
+}  // namespace drav
