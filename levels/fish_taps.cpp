@@ -1,0 +1,184 @@
+// Levels 5, 36 and 44: fish that are tapped or turned. In level 5 a tapped fish swims the way it
+// faces until another fish or the edge stops it, and the grid has to be emptied; in level 36 a
+// tapped fish is scrolled into the place of the last one until the topmost fish can be tapped and
+// escapes; in level 44 four fish are turned until their mouths form a square, which is then turned
+// to make it grow.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "level/level_registry.h"
+
+namespace drav {
+
+namespace {
+
+// ---- Level 5: free the fish ----
+
+constexpr int kRight = 1;
+constexpr int kDown = 2;
+constexpr int kLeft = 3;
+constexpr int kUp = 4;
+
+constexpr int kCells5 = 16;
+constexpr int kGridSide5 = 4;
+constexpr int kCellPitch5 = 100;
+constexpr int kSwimFrames5 = 9;
+constexpr int kSwimAway5 = 6;       // the length a fish that leaves the grid is given
+constexpr int kSwimAwayDrawn5 = 8;  // and the cells it is drawn to cover: off every screen
+const char* const kFishClick5 = "onL5FishClick";
+
+// Each fish keeps the facing of its starting cell wherever it goes: kFacing5[fish number], one
+// line per column of starting cells, top to bottom.
+// clang-format off
+constexpr std::array<int, kCells5 + 1> kFacing5 = {0,
+    kRight, kUp,    kLeft,  kUp,
+    kUp,    kRight, kDown,  kLeft,
+    kRight, kDown,  kLeft,  kLeft,
+    kDown,  kRight, kRight, kDown};
+// clang-format on
+
+int stepX(int richting) { return richting == kRight ? 1 : (richting == kLeft ? -1 : 0); }
+int stepY(int richting) { return richting == kDown ? 1 : (richting == kUp ? -1 : 0); }
+
+// Cell n = 1 + row + 4 * column.
+int cellAt(int row, int column) { return 1 + row + kGridSide5 * column; }
+int rowOf(int cell) { return (cell - 1) % kGridSide5; }
+int columnOf(int cell) { return (cell - 1) / kGridSide5; }
+
+std::string fishName5(int fish) { return "vis" + std::to_string(fish); }
+std::string cellName5(int cell) { return "button" + std::to_string(cell); }
+
+// Decides where the fish in `cell` goes. The cells ahead are walked to the edge: all empty, the fish
+// swims away; empty up to an occupied one, it stops before that one; the cell right ahead occupied,
+// it does not move.
+bool planSwim(Main& m, int cell) {
+  int richting = kFacing5[m.blokArray[cell]];
+  int row = rowOf(cell) + stepY(richting);
+  int column = columnOf(cell) + stepX(richting);
+  int lastEmpty = 0, cellsMoved = 0;
+  for (; row >= 0 && row < kGridSide5 && column >= 0 && column < kGridSide5;
+       row += stepY(richting), column += stepX(richting)) {
+    int ahead = cellAt(row, column);
+    if (m.blokArray[ahead] != 0) {
+      if (cellsMoved == 0) return false;
+      m.newpos = lastEmpty;
+      m.newdist = cellsMoved;
+      m.richting = richting;
+      return true;
+    }
+    lastEmpty = ahead;
+    ++cellsMoved;
+  }
+  m.newpos = 0;
+  m.newdist = kSwimAway5;
+  m.richting = richting;
+  return true;
+}
+
+// The moving fish at `progress` units of every cell of its swim, from where it began.
+void drawSwim(Main& m, double progress) {
+  DisplayObject& fish = m.obj(fishName5(m.blokArray[m.buttontel]));
+  fish.setX(m.rem2 + stepX(m.richting) * m.newdist * progress);
+  fish.setY(m.rem3 + stepY(m.richting) * m.newdist * progress);
+}
+
+bool gridEmpty(const Main& m) {
+  for (int cell = 1; cell <= kCells5; ++cell)
+    if (m.blokArray[cell] != 0) return false;
+  return true;
+}
+
+// The fish that swam is the one in the start cell, whatever its number: that fish goes into its new
+// cell, or is hidden once it has swum away.
+void completeSwim(Main& m) {
+  int fish = m.blokArray[m.buttontel];
+  m.blokArray[m.buttontel] = 0;
+  if (m.newpos != 0)
+    m.blokArray[m.newpos] = fish;
+  else
+    m.obj(fishName5(fish)).setVisible(false);
+  m.buttontel = 0;
+  m.b1state = false;
+  if (gridEmpty(m)) m.levelsuccess = true;
+}
+
+void onL5FishClick(Main& m, int cell) {
+  m.klikbut = cell;
+  if (cell < 1 || cell > kCells5) return;
+  // A tap on any fish while another is under way lands that one at once.
+  if (m.rem1 >= 1 && m.rem1 <= kSwimFrames5 - 1 && m.blokArray[cell] != 0) {
+    drawSwim(m, kCellPitch5);
+    completeSwim(m);
+    m.rem1 = 0;
+  }
+  if (m.buttontel != 0 || m.blokArray[cell] == 0) return;
+  m.playSound("sndBip");
+  m.buttontel = cell;
+  if (planSwim(m, cell)) {
+    m.rem1 = 0;
+    m.b1state = true;
+  } else {
+    m.buttontel = 0;
+  }
+}
+
+// Nine frames of swimming, then, on the tenth, the grid takes the move.
+void stepLevel5(Main& m) {
+  if (!m.b1state) return;
+  if (m.rem1 >= kSwimFrames5) {
+    completeSwim(m);
+    return;
+  }
+  if (m.rem1 == 0) {
+    DisplayObject& fish = m.obj(fishName5(m.blokArray[m.buttontel]));
+    m.rem2 = static_cast<int>(fish.x());
+    m.rem3 = static_cast<int>(fish.y());
+  }
+  ++m.rem1;
+  if (m.newdist == kSwimAway5) m.newdist = kSwimAwayDrawn5;
+  drawSwim(m, m.tweenarray[m.rem1]);
+}
+
+void setUpLevel5(Main& m) {
+  m.buttontel = 0;
+  m.rem1 = 0;
+  m.b1state = false;
+  m.newpos = 0;
+  m.newdist = 0;
+  if (m.tweenarray.size() < kSwimFrames5 + 1) m.tweenarray.resize(kSwimFrames5 + 1);
+  for (int i = 0; i <= kSwimFrames5; ++i) m.tweenarray[i] = Main::myEaseOut(i, 0, kCellPitch5, kSwimFrames5);
+  for (int cell = 1; cell <= kCells5; ++cell) {
+    m.blokArray[cell] = cell;
+    // Every fish starts on its own cell, whatever a previous visit left.
+    DisplayObject& fish = m.obj(fishName5(cell));
+    fish.setX(m.obj(cellName5(cell)).x());
+    fish.setY(m.obj(cellName5(cell)).y());
+    fish.setVisible(true);
+    m.listen(m.obj(cellName5(cell)), Ev::Press, kFishClick5, [&m](const Event& e) {
+      onL5FishClick(m, Main::numberAfter(e.currentTarget->name(), "button"));
+    });
+  }
+}
+
+void tearDownLevel5(Main& m) {
+  for (int cell = 1; cell <= kCells5; ++cell) m.unlisten(cellName5(cell), Ev::Press, kFishClick5);
+  m.obj("lv37").setVisible(false);
+}
+
+std::vector<std::string> level5Names() {
+  std::vector<std::string> names = {"lv37"};
+  for (int n = 1; n <= kCells5; ++n) {
+    names.push_back(fishName5(n));
+    names.push_back(cellName5(n));
+  }
+  return names;
+}
+
+const LevelRegistration level5(5, {setUpLevel5, stepLevel5, tearDownLevel5, level5Names()});
+
+}  // namespace
+
+}  // namespace drav

@@ -1,0 +1,129 @@
+// Levels 5, 36 and 44, played through the pointer: the fish that swim the way they face, the
+// column scrolled up to its topmost fish, and the fish turned into a square that is turned to grow.
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+class FishTaps : public GameTest {
+ protected:
+  int bips() const { return count(" sound sndBip\n"); }
+  double number(const std::string& name) { return std::stod(value(name)); }
+};
+
+// ---- Level 5 ----
+
+// Cell n = 1 + row + 4 * column, 100 units apart, the grid centred on the screen.
+int cellX(int cell) { return -150 + 100 * ((cell - 1) / 4); }
+int cellY(int cell) { return -150 + 100 * ((cell - 1) % 4); }
+
+// Each tap, then the ten frames its swim takes.
+std::string swims(const std::vector<int>& cells) {
+  std::string script;
+  for (int cell : cells) script += "tap button" + std::to_string(cell) + "\nframes 10\n";
+  return script;
+}
+
+class Level5 : public FishTaps {
+ protected:
+  void expectFishAt(int fish, int cell) {
+    EXPECT_EQ(value("vis" + std::to_string(fish) + ".x"), std::to_string(cellX(cell))) << fish;
+    EXPECT_EQ(value("vis" + std::to_string(fish) + ".y"), std::to_string(cellY(cell))) << fish;
+    EXPECT_EQ(game().blokArray[cell], fish);
+  }
+};
+
+TEST_F(Level5, SolvedBySixteenSwimsAwayAndTornDown) {
+  start(Start::atLevel(5));
+  playSolution(5);
+  play("expect lvl 5\nframes 1\nexpect lvl 6\nexpect lv37.visible 0");
+  EXPECT_EQ(bips(), 16);
+  for (int cell = 1; cell <= 16; ++cell)
+    EXPECT_FALSE(session->lookup("button" + std::to_string(cell))->hasAnyListener()) << cell;
+}
+
+TEST_F(Level5, AtTheStartOnlyTheFiveFishFacingOutMoveAndEachSwimsAway) {
+  start(Start::atLevel(5));
+  for (int cell = 1; cell <= 16; ++cell) {
+    bool free = cell == 3 || cell == 5 || cell == 14 || cell == 15 || cell == 16;
+    if (free) continue;
+    play("tap button" + std::to_string(cell) + "\nframes 10");
+    expectFishAt(cell, cell);
+  }
+  EXPECT_EQ(bips(), 11);  // a blocked fish bips all the same
+  // Every swim away is drawn 800 units long, the one from the right edge too, so that it leaves
+  // every screen before it is hidden.
+  play("tap button14\nframes 9\nexpect vis14.x 950\nexpect vis14.y -50\nexpect vis14.visible 1");
+  play("frames 1\nexpect vis14.visible 0");
+  play("tap button5\nframes 9\nexpect vis5.y -950\nframes 1\nexpect vis5.visible 0");
+  EXPECT_EQ(game().blokArray[14], 0);
+  EXPECT_EQ(game().blokArray[5], 0);
+}
+
+TEST_F(Level5, FishStopsBeforeTheNextFishAndLeavesOnceThatOneHasGone) {
+  start(Start::atLevel(5));
+  play(swims({14, 15}) + "tap button13\nframes 5");
+  EXPECT_GT(number("vis13.y"), cellY(14));  // beyond cell 14: a 200-unit swim
+  play("frames 5");
+  expectFishAt(13, 15);
+  EXPECT_EQ(game().blokArray[13], 0);
+  play(swims({16, 15}) + "expect vis13.visible 0");
+  EXPECT_EQ(game().blokArray[15], 0);
+}
+
+// Fish 11 stops in cell 7; fish 10 stops in cell 11, faces down still, and swims away from there.
+TEST_F(Level5, FishThatStoppedKeepsItsFacingAndOnlyItIsHiddenWhenItLeaves) {
+  start(Start::atLevel(5));
+  play(swims({3, 4, 8, 7, 11, 10}));
+  expectFishAt(4, 3);
+  expectFishAt(11, 7);
+  expectFishAt(10, 11);
+  play(swims({12, 11}));
+  play("expect vis10.visible 0\nexpect vis11.visible 1");
+  expectFishAt(11, 7);
+  EXPECT_EQ(game().blokArray[11], 0);
+}
+
+// A second tap, on fish 5, some frames after the tap on fish 3.
+struct SecondTap {
+  const char* name;
+  int framesBetween;
+  bool landsTheFirst;  // fish 3 lands at once and fish 5 sets off in the same tap
+  bool ignored;
+};
+
+class Level5SecondTap : public Level5, public ::testing::WithParamInterface<SecondTap> {};
+
+TEST_P(Level5SecondTap, LandsTheSwimmingFishOrWaits) {
+  const SecondTap& p = GetParam();
+  start(Start::atLevel(5));
+  play("tap button3\nframes " + std::to_string(p.framesBetween) + "\ntap button5");
+  Main& m = game();
+  if (p.landsTheFirst) {
+    EXPECT_EQ(value("vis3.x"), std::to_string(cellX(3) - 800));
+    EXPECT_EQ(value("vis3.visible"), "0");
+    EXPECT_EQ(m.blokArray[3], 0);
+  }
+  EXPECT_EQ(m.buttontel, p.ignored ? 3 : 5);
+  EXPECT_EQ(bips(), p.ignored ? 1 : 2);
+  play("frames 10");
+  EXPECT_EQ(m.blokArray[5], p.ignored ? 5 : 0);
+  EXPECT_EQ(m.blokArray[3], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Level5SecondTap,
+                         ::testing::Values(SecondTap{"BeforeTheFirstDrawnFrame", 0, false, true},
+                                           SecondTap{"AfterTheFirstDrawnFrame", 1, true, false},
+                                           SecondTap{"AfterTheEighthDrawnFrame", 8, true, false},
+                                           SecondTap{"AfterTheNinthDrawnFrame", 9, false, true},
+                                           SecondTap{"AfterTheSwimEnded", 10, false, false}),
+                         [](const ::testing::TestParamInfo<SecondTap>& c) { return c.param.name; });
+
+}  // namespace
+}  // namespace drav
