@@ -4,6 +4,7 @@
 // escapes; in level 44 four fish are turned until their mouths form a square, which is then turned
 // to make it grow.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -177,7 +178,80 @@ std::vector<std::string> level5Names() {
   return names;
 }
 
+// ---- Level 36: the topmost fish ----
+
+constexpr int kFish36 = 11;  // v1 at the bottom of the column up to v11 at its top
+constexpr int kScrollFrames36 = 20;
+constexpr int kEscapeFrames36 = 20;
+constexpr int kEscapeSink36 = 50;
+// The frames the swimming loops of v1 .. v10 start from, so that no two fish swim in step.
+constexpr std::array<int, kFish36 - 1> kSwimFrom36 = {5, 35, 17, 34, 58, 46, 24, 44, 13, 49};
+const char* const kFishClick36 = "onL36FishClick";
+
+std::string fishName36(int fish) { return "v" + std::to_string(fish); }
+
+// The tapped fish is scrolled into the place of the current one; the topmost fish, tapped once it
+// is the current one, escapes.
+void onL36FishClick(Main& m, int fish) {
+  if (m.b1state || fish < 1 || fish > kFish36) return;
+  m.playSound("sndBip");
+  m.klikbut = fish;
+  if (fish == kFish36 && m.rem2 == kFish36)
+    m.b2state = true;
+  else
+    m.b1state = true;
+  m.buttontel = 0;
+  m.rem1 = static_cast<int>(m.obj(fishName36(m.rem2)).y() - m.obj(fishName36(fish)).y());
+  if (m.tweenarray.size() < kScrollFrames36) m.tweenarray.resize(kScrollFrames36);
+  for (int i = 0; i < kScrollFrames36; ++i)
+    m.tweenarray[i] = Main::myEaseOut(i, 0, m.rem1, kScrollFrames36 - 1);
+  m.rem3 = static_cast<int>(m.obj("vissen").y());
+  m.rem2 = fish;
+}
+
+// A scroll started during the escape counts on the same counter, so both end early; the scroll
+// never reads past its last step.
+void stepLevel36(Main& m) {
+  DisplayObject& column = m.obj("vissen");
+  if (m.b1state) {
+    column.setY(m.rem3 + m.tweenarray[std::min(m.buttontel, kScrollFrames36 - 1)]);
+    ++m.buttontel;
+    if (m.buttontel >= kScrollFrames36) m.b1state = false;
+  }
+  if (m.b2state) {
+    if (m.buttontel == 0) m.clip(fishName36(kFish36)).gotoAndPlay("escape");
+    column.setY(column.y() + kEscapeSink36);
+    ++m.buttontel;
+    if (m.buttontel >= kEscapeFrames36) m.levelsuccess = true;
+  }
+}
+
+void setUpLevel36(Main& m) {
+  m.b1state = false;
+  m.b2state = false;
+  m.buttontel = 0;
+  for (int fish = 1; fish < kFish36; ++fish) m.clip(fishName36(fish)).gotoAndPlay(kSwimFrom36[fish - 1]);
+  m.obj("vissen").setY(0);
+  m.rem2 = 1;
+  m.rem3 = 0;
+  for (int fish = 1; fish <= kFish36; ++fish)
+    m.listen(m.obj(fishName36(fish)), Ev::Press, kFishClick36,
+             [&m](const Event& e) { onL36FishClick(m, Main::numberAfter(e.currentTarget->name(), "v")); });
+}
+
+void tearDownLevel36(Main& m) {
+  for (int fish = 1; fish <= kFish36; ++fish) m.unlisten(fishName36(fish), Ev::Press, kFishClick36);
+  m.obj("lv36").setVisible(false);
+}
+
+std::vector<std::string> level36Names() {
+  std::vector<std::string> names = {"vissen", "lv36"};
+  for (int fish = 1; fish <= kFish36; ++fish) names.push_back(fishName36(fish));
+  return names;
+}
+
 const LevelRegistration level5(5, {setUpLevel5, stepLevel5, tearDownLevel5, level5Names()});
+const LevelRegistration level36(36, {setUpLevel36, stepLevel36, tearDownLevel36, level36Names()});
 
 }  // namespace
 

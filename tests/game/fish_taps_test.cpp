@@ -125,5 +125,75 @@ INSTANTIATE_TEST_SUITE_P(Frames, Level5SecondTap,
                                            SecondTap{"AfterTheSwimEnded", 10, false, false}),
                          [](const ::testing::TestParamInfo<SecondTap>& c) { return c.param.name; });
 
+// ---- Level 36 ----
+
+// The column rests at y 0 with v1 on the band; fish k stands 150 units above fish k - 1.
+const char* const kTopFishInPlace = "tap v5\nframes 20\ntap v9\nframes 20\ntap v11\nframes 20\n";
+
+class Level36 : public FishTaps {
+ protected:
+  // Plays `script` and the frames after it one at a time; the frames it took the level to be solved.
+  int framesToSuccess(const std::string& script) {
+    play(script);
+    for (int i = 1; i <= 60; ++i) {
+      play("frames 1");
+      if (game().lvl != 36) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(Level36, TheTopFishEscapesOnTheTwentiethFrameAfterTheTapAndTheFishFallSilent) {
+  start(Start::atLevel(36));
+  play(kTopFishInPlace);
+  // Scrolled onto the band by the tap before, the top fish waits for one more.
+  play("expect vissen.y 1500\nexpect v11.frame 1\nexpect lvl 36");
+  EXPECT_EQ(framesToSuccess("tap v11"), 20);
+  play("expect lv36.visible 0");
+  for (int fish = 1; fish <= 11; ++fish)
+    EXPECT_FALSE(session->lookup("v" + std::to_string(fish))->hasAnyListener()) << fish;
+}
+
+TEST_F(Level36, TappedFishScrollsOntoTheBandInTwentyFramesAndTapsWaitMeanwhile) {
+  start(Start::atLevel(36));
+  play("tap v5\nframes 1\nexpect vissen.y 0\nframes 1");
+  EXPECT_GT(number("vissen.y"), 0);
+  play("tap v9\ntap v11\nframes 18\nexpect vissen.y 600");
+  EXPECT_EQ(bips(), 1);
+  EXPECT_EQ(game().rem2, 5);
+  // Back down to a lower fish works the same way.
+  play("tap v2\nframes 20\nexpect vissen.y 150");
+}
+
+// The fish already on the band scrolls nowhere, but for twenty frames it holds every other tap.
+TEST_F(Level36, TapOnTheFishInPlaceScrollsNowhereAndHoldsTaps) {
+  start(Start::atLevel(36));
+  play("tap v1\nframes 19\ntap v5\nframes 20\nexpect vissen.y 0");
+  EXPECT_EQ(bips(), 1);
+  play("frames 1\ntap v5\nframes 20\nexpect vissen.y 600");
+}
+
+// A tap during the escape, `after` frames into it.
+struct EscapeTap {
+  const char* name;
+  int after;
+  const char* fish;
+  int framesToSuccess;  // counted from the tap
+};
+
+class Level36Escape : public Level36, public ::testing::WithParamInterface<EscapeTap> {};
+
+TEST_P(Level36Escape, TapDuringTheEscapeRestartsItOrHalvesItsCount) {
+  const EscapeTap& p = GetParam();
+  start(Start::atLevel(36));
+  play(std::string(kTopFishInPlace) + "tap v11\nframes " + std::to_string(p.after));
+  EXPECT_EQ(framesToSuccess(std::string("tap ") + p.fish), p.framesToSuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level36Escape,
+                         ::testing::Values(EscapeTap{"TopFishAgainRestartsTheEscape", 5, "v11", 20},
+                                           EscapeTap{"OtherFishScrollsAlongAndBothCount", 5, "v10", 10}),
+                         [](const ::testing::TestParamInfo<EscapeTap>& c) { return c.param.name; });
+
 }  // namespace
 }  // namespace drav
