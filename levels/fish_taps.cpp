@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -250,8 +251,170 @@ std::vector<std::string> level36Names() {
   return names;
 }
 
+// ---- Level 44: a square of fish mouths ----
+
+constexpr int kFish44 = 4;
+constexpr int kSquare44 = 5;  // the square's handlers are numbered after the four fish
+constexpr std::array<double, kFish44> kStartRotation44 = {-45, 135, -45, 135};
+// Each fish faces the middle, its mouth one side of the square.
+constexpr std::array<double, kFish44> kSquareRotation44 = {0, -90, 90, 180};
+constexpr double kMostTurn44 = 10;  // a larger jump of the pointer between two moves turns nothing
+constexpr double kFishStep44 = 15;
+constexpr double kSquareStep44 = 5;
+constexpr double kSquareQuarter44 = 90;
+constexpr double kGrowthPerDegree44 = 0.005;
+constexpr double kSolvedScale44 = 2.35;
+constexpr double kPi = 3.14159265358979323846;
+
+std::string turnerName44(int k) { return k == kSquare44 ? "vier2" : "klok" + std::to_string(k); }
+std::string handlerName44(int k, const char* role) { return "L18" + std::to_string(k) + role; }
+
+double& previousAngle44(Main& m, int k) {
+  switch (k) {
+    case 1:
+      return m.rota1;
+    case 2:
+      return m.rota2;
+    case 3:
+      return m.rota3;
+    case 4:
+      return m.rota4;
+    default:
+      return m.rota5;
+  }
+}
+
+// Into -180 .. 180, as the display keeps rotations.
+double wrapAngle(double degrees) {
+  if (degrees > 180) return degrees - 360;
+  if (degrees < -180) return degrees + 360;
+  return degrees;
+}
+
+// The pointer's angle around the object's centre, from offsets truncated to whole units.
+double pointerAngle(Main& m, const DisplayObject& o) {
+  int dx = static_cast<int>(m.sceneScherm->mouseX() - o.x());
+  int dy = static_cast<int>(m.sceneScherm->mouseY() - o.y());
+  return std::atan2(dy, dx) * 180 / kPi;
+}
+
+// `drot` becomes the pointer's turn around the object since the previous move. The previous angle
+// is kept within -180 .. 180, so that one wrap of the difference always finds the short way round:
+// left to grow over several turns it would read a small turn as one of nearly a whole turn.
+void measureTurn(Main& m, int k) {
+  double& previous = previousAngle44(m, k);
+  m.drot = wrapAngle(pointerAngle(m, m.obj(turnerName44(k))) - previous) * m.rotScale;
+  previous = wrapAngle(previous + m.drot);
+}
+
+double roundToStep(double degrees, double step) { return step * std::floor(degrees / step + 0.5); }
+
+void onTurnMove44(Main& m, int k) {
+  measureTurn(m, k);
+  DisplayObject& turner = m.obj(turnerName44(k));
+  if (std::fabs(m.drot) < kMostTurn44) turner.setRotation(turner.rotation() + m.drot);
+  if (k != kSquare44) {
+    turner.setRotation(wrapAngle(turner.rotation()));
+    return;
+  }
+  // The square looks the same every quarter turn; only turning it clockwise makes it grow.
+  if (turner.rotation() < 0) turner.setRotation(turner.rotation() + kSquareQuarter44);
+  if (turner.rotation() > kSquareQuarter44) turner.setRotation(turner.rotation() - kSquareQuarter44);
+  if (m.drot > 0) {
+    turner.setScaleX(turner.scaleX() + kGrowthPerDegree44 * m.drot);
+    turner.setScaleY(turner.scaleX());
+    if (turner.scaleX() > kSolvedScale44) m.levelsuccess = true;
+  }
+}
+
+// The first move of a drag counts from where the press was, not from 0 degrees: pressing again
+// and again would otherwise turn or grow by the press's angle each time.
+void onTurnPress44(Main& m, int k) {
+  previousAngle44(m, k) = pointerAngle(m, m.obj(turnerName44(k)));
+  m.listen(m, Ev::Move, handlerName44(k, "onMouseMove"), [&m, k](const Event&) { onTurnMove44(m, k); });
+}
+
+void listenToTurner44(Main& m, int k, void (*onRelease)(Main&, int)) {
+  DisplayObject& turner = m.obj(turnerName44(k));
+  m.listen(turner, Ev::Press, handlerName44(k, "startRotate"),
+           [&m, k](const Event&) { onTurnPress44(m, k); });
+  for (Ev ev : {Ev::Release, Ev::ReleaseOutside})
+    m.listen(turner, ev, handlerName44(k, "stopRotate"),
+             [&m, k, onRelease](const Event&) { onRelease(m, k); });
+}
+
+void unlistenTurner44(Main& m, int k) {
+  m.unlisten(turnerName44(k), Ev::Press, handlerName44(k, "startRotate"));
+  m.unlisten(turnerName44(k), Ev::Release, handlerName44(k, "stopRotate"));
+  m.unlisten(turnerName44(k), Ev::ReleaseOutside, handlerName44(k, "stopRotate"));
+  m.removeEventListener(Ev::Move, handlerName44(k, "onMouseMove"));
+}
+
+void onSquareRelease44(Main& m, int k) {
+  m.removeEventListener(Ev::Move, handlerName44(k, "onMouseMove"));
+  previousAngle44(m, k) = 0;
+  DisplayObject& square = m.obj(turnerName44(k));
+  square.setRotation(roundToStep(square.rotation(), kSquareStep44));
+}
+
+bool mouthsFormSquare(Main& m) {
+  for (int k = 1; k <= kFish44; ++k) {
+    double rotation = roundToStep(m.obj(turnerName44(k)).rotation(), kFishStep44);
+    double wanted = kSquareRotation44[k - 1];
+    if (rotation != wanted && !(std::fabs(wanted) == 180 && std::fabs(rotation) == 180)) return false;
+  }
+  return true;
+}
+
+// The fish are fixed for good, their mouths drawn in full, and the square takes over.
+void formSquare(Main& m) {
+  for (int k = 1; k <= kFish44; ++k) {
+    unlistenTurner44(m, k);
+    m.objIn(turnerName44(k), "bek").setAlpha(1);
+  }
+  m.obj("vier2").setVisible(true);
+  m.rota5 = 0;
+  listenToTurner44(m, kSquare44, onSquareRelease44);
+}
+
+void onFishRelease44(Main& m, int k) {
+  m.removeEventListener(Ev::Move, handlerName44(k, "onMouseMove"));
+  previousAngle44(m, k) = 0;
+  DisplayObject& fish = m.obj(turnerName44(k));
+  fish.setRotation(roundToStep(fish.rotation(), kFishStep44));
+  if (mouthsFormSquare(m)) formSquare(m);
+}
+
+void setUpLevel44(Main& m) {
+  m.rotScale = 1;
+  m.drot = 0;
+  for (int k = 1; k <= kSquare44; ++k) previousAngle44(m, k) = 0;
+  for (int k = 1; k <= kFish44; ++k) {
+    m.obj(turnerName44(k)).setRotation(kStartRotation44[k - 1]);
+    listenToTurner44(m, k, onFishRelease44);
+  }
+  m.obj("vier2").setVisible(false);
+}
+
+void tearDownLevel44(Main& m) {
+  for (int k = 1; k <= kSquare44; ++k) unlistenTurner44(m, k);
+  for (int k = 1; k <= kFish44; ++k) m.obj(turnerName44(k)).setVisible(false);
+  m.obj("lv18").setVisible(false);
+  m.obj("lv44hint").setVisible(false);
+}
+
+std::vector<std::string> level44Names() {
+  std::vector<std::string> names = {"vier2", "lv18", "lv44hint"};
+  for (int k = 1; k <= kFish44; ++k) {
+    names.push_back(turnerName44(k));
+    names.push_back(turnerName44(k) + "/bek");
+  }
+  return names;
+}
+
 const LevelRegistration level5(5, {setUpLevel5, stepLevel5, tearDownLevel5, level5Names()});
 const LevelRegistration level36(36, {setUpLevel36, stepLevel36, tearDownLevel36, level36Names()});
+const LevelRegistration level44(44, {setUpLevel44, nullptr, tearDownLevel44, level44Names()});
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Levels 5, 36 and 44, played through the pointer: the fish that swim the way they face, the
 // column scrolled up to its topmost fish, and the fish turned into a square that is turned to grow.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,138 @@ INSTANTIATE_TEST_SUITE_P(Taps, Level36Escape,
                          ::testing::Values(EscapeTap{"TopFishAgainRestartsTheEscape", 5, "v11", 20},
                                            EscapeTap{"OtherFishScrollsAlongAndBothCount", 5, "v10", 10}),
                          [](const ::testing::TestParamInfo<EscapeTap>& c) { return c.param.name; });
+
+// ---- Level 44 ----
+
+// Pointer lines that go round (cx, cy) at radius r from angle `from`, `sweep` degrees in steps of
+// about 5 (clockwise positive), one move a frame, at least one. With `press`, a press at the first
+// point starts them.
+std::string arc(double cx, double cy, double r, double from, double sweep, bool press = true) {
+  auto at = [&](double degrees) {
+    double a = degrees * 3.14159265358979323846 / 180;
+    return std::to_string(cx + r * std::cos(a)) + " " + std::to_string(cy + r * std::sin(a));
+  };
+  std::string script = press ? "press " + at(from) + "\n" : "";
+  int steps = std::max(1, static_cast<int>(std::lround(std::fabs(sweep) / 5)));
+  for (int i = 1; i <= steps; ++i) script += "frames 1\nmove " + at(from + sweep * i / steps) + "\n";
+  return script;
+}
+
+class Level44 : public FishTaps {
+ protected:
+  void startLevel() {
+    start(Start::atLevel(44));
+    play("frames 20");
+  }
+  DisplayObject& object(const std::string& name) { return *session->lookup(name); }
+  // Fish 2 .. 4 set facing the middle; fish 1, at -45 degrees, is left to the pointer.
+  void setThreeFish() {
+    object("klok2").setRotation(-90);
+    object("klok3").setRotation(90);
+    object("klok4").setRotation(180);
+  }
+  void formSquare() {
+    setThreeFish();
+    object("klok1").setRotation(0);
+    play("tap klok1");
+    ASSERT_EQ(value("vier2.visible"), "1");
+  }
+  double squareScale() { return object("vier2").scaleX(); }
+};
+
+TEST_F(Level44, SolvedByTurningTheSquareAndTornDown) {
+  start(Start::atLevel(44));
+  playSolution(44);
+  play("frames 1\nexpect lvl 45");
+  for (const char* name : {"klok1", "klok2", "klok3", "klok4", "lv18", "lv44hint"})
+    EXPECT_EQ(value(std::string(name) + ".visible"), "0") << name;
+  for (const char* name : {"klok1", "klok2", "klok3", "klok4", "vier2"})
+    EXPECT_FALSE(object(name).hasAnyListener()) << name;
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_FALSE(game().hasEventListener(Ev::Move, "L18" + std::to_string(k) + "onMouseMove"));
+  EXPECT_GT(squareScale(), 2.35);
+}
+
+struct Rounding {
+  const char* name;
+  double rotation, rounded;
+};
+
+class Level44Rounding : public Level44, public ::testing::WithParamInterface<Rounding> {};
+
+TEST_P(Level44Rounding, ReleaseLeavesTheFishOnTheNearestFifteenHalvesUp) {
+  startLevel();
+  object("klok1").setRotation(GetParam().rotation);
+  play("tap klok1");
+  EXPECT_EQ(object("klok1").rotation(), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, Level44Rounding,
+                         ::testing::Values(Rounding{"FiftyTwo", 52, 45}, Rounding{"FiftyThree", 53, 60},
+                                           Rounding{"MinusSevenAndAHalf", -7.5, 0},
+                                           Rounding{"MinusSevenAndAHalfAndABit", -7.6, -15},
+                                           Rounding{"NearlyHalfATurn", 172.5, 180}),
+                         [](const ::testing::TestParamInfo<Rounding>& c) { return c.param.name; });
+
+TEST_F(Level44, FishFollowsThePointerRoundItsCentreButNotAJump) {
+  startLevel();
+  // Pressed 70 units ahead of its snout and turned 45 degrees clockwise.
+  play(arc(-160, 0, 70, -45, 45));
+  EXPECT_NEAR(object("klok1").rotation(), 0, 2);
+  // A jump of 20 degrees between two moves turns nothing.
+  play("frames 1\nmove -94.2 23.9");
+  EXPECT_NEAR(object("klok1").rotation(), 0, 2);
+  play("release\nexpect vier2.visible 0");
+  EXPECT_EQ(object("klok1").rotation(), 0);
+}
+
+TEST_F(Level44, SquareAppearsOnTheReleaseThatCompletesItAndFixesTheFish) {
+  startLevel();
+  setThreeFish();
+  play(arc(-160, 0, 70, -45, 45) + "expect vier2.visible 0");
+  EXPECT_EQ(object("klok1/bek").alpha(), 0.35);
+  play("release\nexpect vier2.visible 1");
+  for (const char* name : {"klok1", "klok2", "klok3", "klok4"}) {
+    EXPECT_EQ(object(std::string(name) + "/bek").alpha(), 1) << name;
+    EXPECT_FALSE(object(name).hasAnyListener()) << name;
+  }
+  // The fish stay as they are.
+  play(arc(0, -160, 70, 90, 90) + "release");
+  EXPECT_EQ(object("klok3").rotation(), 90);
+}
+
+// Turns of the square, each a drag of its own from the angle of its press.
+struct SquareTurns {
+  const char* name;
+  std::vector<double> sweeps;
+  double scale;
+};
+
+class Level44Square : public Level44, public ::testing::WithParamInterface<SquareTurns> {};
+
+TEST_P(Level44Square, GrowsOnlyByItsClockwiseTurning) {
+  startLevel();
+  formSquare();
+  double from = 90;  // below the centre: from 0 degrees the first move of each drag would grow it
+  for (double sweep : GetParam().sweeps) {
+    play(arc(0, 0, 80, from, sweep) + "release");
+    from += sweep;
+  }
+  ASSERT_EQ(game().lvl, 44) << "solved already";
+  EXPECT_NEAR(squareScale(), GetParam().scale, 0.02);
+  EXPECT_EQ(object("vier2").scaleY(), squareScale());
+  double rotation = object("vier2").rotation();
+  EXPECT_GE(rotation, 0);
+  EXPECT_LE(rotation, 90);
+  EXPECT_EQ(rotation, 5 * std::floor(rotation / 5 + 0.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, Level44Square,
+                         ::testing::Values(SquareTurns{"Clockwise", {90}, 1.45},
+                                           SquareTurns{"BackAndForth", {90, -90, 90}, 1.9},
+                                           SquareTurns{"AnticlockwiseTwiceRound", {-720}, 1},
+                                           SquareTurns{"PressedAgainAndAgain", {2, 2, 2, 2, 2, 2}, 1.06}),
+                         [](const ::testing::TestParamInfo<SquareTurns>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace drav
