@@ -13,6 +13,7 @@
 #include "levels/arrow_chains_fields.h"
 #include "levels/arrow_taps_fields.h"
 #include "levels/fish_taps_fields.h"
+#include "levels/hold_press_fields.h"
 #include "levels/sliding_blocks_fields.h"
 #include "levels/trail_drag_fields.h"
 #include "library.h"
@@ -32,7 +33,8 @@ class Main : public Application,
              public SlidingBlockFields,
              public ArrowTapFields,
              public ArrowChainFields,
-             public FishTapFields {
+             public FishTapFields,
+             public HoldPressFields {
  public:
   explicit Main(Host& host);
 
