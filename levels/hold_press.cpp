@@ -110,6 +110,168 @@ std::vector<std::string> level31Names() {
 
 const LevelRegistration level31(31, {setUpLevel31, stepLevel31, tearDownLevel31, level31Names()});
 
+// ---- Level 33: four buttons, each moving a window of two bars ----
+
+constexpr int kBars33 = 8;
+constexpr int kButtons33 = 4;
+constexpr int kFramesAStep33 = 15;
+constexpr int kLitFrame33 = 7;
+constexpr std::array<int, kBars33 + 1> kRestFrame33 = {0, 1, 2, 3, 4, 5, 6, 1, 2};
+// The y of each button, in bar pitches.
+constexpr std::array<int, kButtons33> kButtonRow33 = {-2, -2, 0, 2};
+
+std::string barName(int bar) { return "bar" + std::to_string(bar); }
+std::string buttonName(int k) { return "button" + std::to_string(k); }
+// The two tags that show on which bars button k's window lies, marked with the button's number.
+std::string windowTag(int k, char part) { return "tag" + std::to_string(k) + part; }
+std::string handler33(int k, const char* role) { return "onL33Button" + std::to_string(k) + role; }
+
+bool& held33(Main& m, int k) {
+  std::array<bool*, kButtons33> held = {&m.mousedown1, &m.mousedown2, &m.mousedown3, &m.mousedown4};
+  return *held[k - 1];
+}
+int& timer33(Main& m, int k) {
+  std::array<int*, kButtons33> timers = {&m.teller1, &m.teller2, &m.teller3, &m.teller4};
+  return *timers[k - 1];
+}
+int& position33(Main& m, int k) {
+  std::array<int*, kButtons33> positions = {&m.rem1, &m.rem2, &m.rem3, &m.rem4};
+  return *positions[k - 1];
+}
+
+// Button k's claim on `bar`: b1state .. b8state for button 1, b1state2 .. b8state2 for button 2, and so on.
+bool& claim33(Main& m, int k, int bar) {
+  using Claims = std::array<bool*, kBars33>;
+  const std::array<Claims, kButtons33> claims = {
+      Claims{&m.b1state, &m.b2state, &m.b3state, &m.b4state, &m.b5state, &m.b6state, &m.b7state, &m.b8state},
+      Claims{&m.b1state2, &m.b2state2, &m.b3state2, &m.b4state2, &m.b5state2, &m.b6state2, &m.b7state2,
+             &m.b8state2},
+      Claims{&m.b1state3, &m.b2state3, &m.b3state3, &m.b4state3, &m.b5state3, &m.b6state3, &m.b7state3,
+             &m.b8state3},
+      Claims{&m.b1state4, &m.b2state4, &m.b3state4, &m.b4state4, &m.b5state4, &m.b6state4, &m.b7state4,
+             &m.b8state4}};
+  return *claims[k - 1][bar - 1];
+}
+
+bool claimedByOther(Main& m, int k, int bar) {
+  for (int other = 1; other <= kButtons33; ++other)
+    if (other != k && claim33(m, other, bar)) return true;
+  return false;
+}
+
+bool everyBarClaimed(Main& m) {
+  for (int bar = 1; bar <= kBars33; ++bar) {
+    bool claimed = false;
+    for (int k = 1; k <= kButtons33; ++k) claimed = claimed || claim33(m, k, bar);
+    if (!claimed) return false;
+  }
+  return true;
+}
+
+int barAfter(int bar) { return bar % kBars33 + 1; }
+
+void placeWindowTags(Main& m, int k) {
+  int position = position33(m, k);
+  for (char part : {'a', 'b'}) {
+    DisplayObject& tag = m.obj(windowTag(k, part));
+    tag.setVisible(position != 0);
+    int bar = part == 'a' ? position : barAfter(position);
+    if (position != 0) tag.setY(m.obj(barName(bar)).y());
+  }
+}
+
+// The window moves one bar down, from the bottom back to the top: position 8 covers bars 8 and 1.
+// The bar it leaves keeps its lit look while another window still lies on it.
+void press23(Main& m, int k) {
+  int& position = position33(m, k);
+  position = barAfter(position);
+  int behind = position == 1 ? kBars33 : position - 1;
+  if (claim33(m, k, behind) && !claimedByOther(m, k, behind))
+    m.clip(barName(behind)).gotoAndStop(kRestFrame33[behind]);
+  claim33(m, k, behind) = false;
+  for (int bar : {position, barAfter(position)}) {
+    m.clip(barName(bar)).gotoAndPlay(kLitFrame33);
+    claim33(m, k, bar) = true;
+  }
+  placeWindowTags(m, k);
+  if (everyBarClaimed(m)) m.levelsuccess = true;
+}
+
+void onL33ButtonPress(Main& m, int k) {
+  m.playSound("sndTik");
+  held33(m, k) = true;
+  showButton(m, buttonName(k), 3);
+  timer33(m, k) = 0;
+}
+
+void onL33ButtonRelease(Main& m, int k) {
+  showButton(m, buttonName(k), 1);
+  held33(m, k) = false;
+}
+
+void stepLevel33(Main& m) {
+  for (int k = 1; k <= kButtons33; ++k) {
+    int& timer = timer33(m, k);
+    if (!held33(m, k)) {
+      timer = 0;
+      continue;
+    }
+    if (++timer >= kFramesAStep33) {
+      press23(m, k);
+      timer = 0;
+    }
+  }
+}
+
+void setUpLevel33(Main& m) {
+  for (int k = 1; k <= kButtons33; ++k) {
+    for (int bar = 1; bar <= kBars33; ++bar) claim33(m, k, bar) = false;
+    position33(m, k) = 0;
+    timer33(m, k) = 0;
+    held33(m, k) = false;
+  }
+  m.barhoogte = (m.sceneschermhoogte + 3) / 4;  // the ceiling of H/4
+  for (int bar = 1; bar <= kBars33; ++bar) {
+    Clip& b = m.clip(barName(bar));
+    b.setHeight(m.barhoogte + 2);
+    b.setWidth(602);
+    b.setY((bar - 4.5) * m.barhoogte);
+    b.gotoAndStop(kRestFrame33[bar]);
+  }
+  for (int k = 1; k <= kButtons33; ++k) {
+    DisplayObject& button = m.obj(buttonName(k));
+    button.setY(kButtonRow33[k - 1] * m.barhoogte);
+    showButton(m, buttonName(k), 1);
+    placeWindowTags(m, k);
+    m.listen(button, Ev::Press, handler33(k, "Press"), [&m, k](const Event&) { onL33ButtonPress(m, k); });
+    for (Ev ev : {Ev::Release, Ev::ReleaseOutside})
+      m.listen(button, ev, handler33(k, "Release"), [&m, k](const Event&) { onL33ButtonRelease(m, k); });
+  }
+  m.obj("lv23").setY(0);
+}
+
+void tearDownLevel33(Main& m) {
+  for (int k = 1; k <= kButtons33; ++k) {
+    m.unlisten(buttonName(k), Ev::Press, handler33(k, "Press"));
+    m.unlisten(buttonName(k), Ev::Release, handler33(k, "Release"));
+    m.unlisten(buttonName(k), Ev::ReleaseOutside, handler33(k, "Release"));
+    for (const std::string& name : {buttonName(k), windowTag(k, 'a'), windowTag(k, 'b')})
+      m.obj(name).setVisible(false);
+  }
+  m.obj("lv23").setVisible(false);
+}
+
+std::vector<std::string> level33Names() {
+  std::vector<std::string> names = {"lv23"};
+  for (int bar = 1; bar <= kBars33; ++bar) names.push_back(barName(bar));
+  for (int k = 1; k <= kButtons33; ++k)
+    for (const std::string& name : {buttonName(k), windowTag(k, 'a'), windowTag(k, 'b')})
+      names.push_back(name);
+  return names;
+}
+
+const LevelRegistration level33(33, {setUpLevel33, stepLevel33, tearDownLevel33, level33Names()});
+
 }  // namespace
 
 }  // namespace drav

@@ -68,5 +68,88 @@ INSTANTIATE_TEST_SUITE_P(
                              "press 0 -300\nrelease button1\npress button1\nframes 10", 2, 1, true}),
     CaseName());
 
+// ---- Level 33 ----
+
+std::string hold(int button, int frames) {
+  return "press button" + std::to_string(button) + "\nframes " + std::to_string(frames) + "\nrelease\n";
+}
+
+class Level33 : public HoldPress {
+ protected:
+  int barFrame(int bar) { return std::stoi(value("bar" + std::to_string(bar) + ".frame")); }
+  bool lit(int bar) { return barFrame(bar) >= 7; }
+};
+
+TEST_F(Level33, SolvedWhenTheFourWindowsCoverEveryBarAndTornDown) {
+  start(Start::atLevel(33));
+  playSolution(33);
+  play("frames 1\nexpect lvl 34\nexpect lv23.visible 0");
+  EXPECT_EQ(game().rem1, 1);
+  EXPECT_EQ(game().rem2, 3);
+  EXPECT_EQ(game().rem3, 5);
+  EXPECT_EQ(game().rem4, 7);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string button = "button" + std::to_string(k);
+    EXPECT_FALSE(listens(button)) << k;
+    EXPECT_EQ(value(button + ".visible"), "0") << k;
+  }
+}
+
+struct Hold33 {
+  const char* name;
+  int frames;
+  int position;
+};
+
+class Level33Holds : public Level33, public ::testing::WithParamInterface<Hold33> {};
+
+TEST_P(Level33Holds, WindowStepsOnEveryFifteenthFrameHeld) {
+  const Hold33& p = GetParam();
+  start(Start::atLevel(33));
+  play(hold(1, p.frames) + "frames 20");
+  EXPECT_EQ(game().rem1, p.position);
+  for (int bar = 1; bar <= 8; ++bar) {
+    bool inWindow = p.position != 0 && (bar == p.position || bar == p.position + 1);
+    EXPECT_EQ(lit(bar), inWindow) << bar;
+  }
+  EXPECT_EQ(value("tag1a.visible"), p.position != 0 ? "1" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Level33Holds,
+                         ::testing::Values(Hold33{"FourteenMoveNothing", 14, 0},
+                                           Hold33{"FifteenMoveOnce", 15, 1},
+                                           Hold33{"TwentyNineMoveOnce", 29, 1},
+                                           Hold33{"ThirtyMoveTwice", 30, 2}),
+                         CaseName());
+
+TEST_F(Level33, BarKeepsItsLitLookUntilTheLastWindowLeavesIt) {
+  start(Start::atLevel(33));
+  play(hold(1, 15) + hold(2, 30) + "frames 20");
+  EXPECT_TRUE(lit(1));  // button 2's window left it, button 1's is still on it
+  EXPECT_TRUE(game().b1state);
+  EXPECT_FALSE(game().b1state2);
+  play(hold(1, 15) + "frames 20");
+  EXPECT_EQ(barFrame(1), 1);  // its own rest look
+  EXPECT_TRUE(lit(2));
+  EXPECT_TRUE(lit(3));
+}
+
+TEST_F(Level33, WindowAtTheLastPositionCoversTheLastBarAndTheFirst) {
+  start(Start::atLevel(33));
+  play(hold(3, 120) + "frames 20");
+  EXPECT_EQ(game().rem3, 8);
+  EXPECT_TRUE(lit(8));
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(7));
+  EXPECT_TRUE(game().b8state3 && game().b1state3);
+  EXPECT_EQ(object("tag3a").y(), object("bar8").y());
+  EXPECT_EQ(object("tag3b").y(), object("bar1").y());
+  play(hold(3, 15) + "frames 20");
+  EXPECT_EQ(game().rem3, 1);
+  EXPECT_EQ(barFrame(8), 2);
+  EXPECT_TRUE(lit(1));
+  EXPECT_TRUE(lit(2));
+}
+
 }  // namespace
 }  // namespace drav
