@@ -272,6 +272,100 @@ std::vector<std::string> level33Names() {
 
 const LevelRegistration level33(33, {setUpLevel33, stepLevel33, tearDownLevel33, level33Names()});
 
+// ---- Level 40: short press selects, long press confirms ----
+
+constexpr int kBars40 = 5;
+constexpr int kLongestShortPress40 = 10;
+constexpr int kStartLook40 = 2;
+const char* const kButton40 = "button1";
+const char* const kSelector40 = "selector";
+
+std::string bar40(int bar) { return "bar" + std::to_string(bar); }
+
+bool& confirmed40(Main& m, int bar) {
+  std::array<bool*, kBars40> confirmed = {&m.b1state, &m.b2state, &m.b3state, &m.b4state, &m.b5state};
+  return *confirmed[bar - 1];
+}
+
+bool allConfirmed(Main& m) {
+  for (int bar = 1; bar <= kBars40; ++bar)
+    if (!confirmed40(m, bar)) return false;
+  return true;
+}
+
+// The bar left behind goes back to its start look unless it is confirmed, so that only the selected
+// bar is dark; the selector under it tells a selected confirmed bar from the other confirmed ones.
+void selectNextBar(Main& m) {
+  if (m.buttontel > 0 && !confirmed40(m, m.buttontel)) m.clip(bar40(m.buttontel)).gotoAndStop(kStartLook40);
+  m.buttontel = m.buttontel % kBars40 + 1;
+  m.clip(bar40(m.buttontel)).gotoAndPlay(confirmed40(m, m.buttontel) ? "naardrav" : "naardonker");
+  DisplayObject& selector = m.obj(kSelector40);
+  selector.setX(m.obj(bar40(m.buttontel)).x());
+  selector.setVisible(true);
+}
+
+// A press is judged on the first frame after its release, by the frames it was held.
+void judgePress(Main& m) {
+  if (m.teller > kLongestShortPress40 && m.buttontel > 0) {
+    confirmed40(m, m.buttontel) = true;
+    m.clip(bar40(m.buttontel)).gotoAndPlay("naardrav");
+    if (allConfirmed(m)) m.levelsuccess = true;
+  } else {
+    selectNextBar(m);
+  }
+}
+
+void L12startDown(Main& m) {
+  m.playSound("sndTik");
+  m.mousedown = true;
+  showButton(m, kButton40, 3);
+  m.teller = 0;
+}
+
+void L12stopDown(Main& m) {
+  showButton(m, kButton40, 1);
+  m.mousedown = false;
+}
+
+void stepLevel40(Main& m) {
+  if (m.mousedown) {
+    ++m.teller;
+    return;
+  }
+  if (m.teller > 0) judgePress(m);
+  m.teller = 0;
+}
+
+void setUpLevel40(Main& m) {
+  m.buttontel = 0;
+  m.mousedown = false;
+  m.teller = 0;
+  for (int bar = 1; bar <= kBars40; ++bar) {
+    confirmed40(m, bar) = false;
+    m.clip(bar40(bar)).gotoAndStop(kStartLook40);
+  }
+  m.obj(kSelector40).setVisible(false);
+  showButton(m, kButton40, 1);
+  m.listen(kButton40, Ev::Press, "L12startDown", [&m] { L12startDown(m); });
+  m.listen(kButton40, Ev::Release, "L12stopDown", [&m] { L12stopDown(m); });
+  m.listen(kButton40, Ev::ReleaseOutside, "L12stopDown", [&m] { L12stopDown(m); });
+}
+
+void tearDownLevel40(Main& m) {
+  m.unlisten(kButton40, Ev::Press, "L12startDown");
+  m.unlisten(kButton40, Ev::Release, "L12stopDown");
+  m.unlisten(kButton40, Ev::ReleaseOutside, "L12stopDown");
+  for (const char* name : {kButton40, kSelector40, "lv40"}) m.obj(name).setVisible(false);
+}
+
+std::vector<std::string> level40Names() {
+  std::vector<std::string> names = {kButton40, kSelector40, "lv40"};
+  for (int bar = 1; bar <= kBars40; ++bar) names.push_back(bar40(bar));
+  return names;
+}
+
+const LevelRegistration level40(40, {setUpLevel40, stepLevel40, tearDownLevel40, level40Names()});
+
 }  // namespace
 
 }  // namespace drav

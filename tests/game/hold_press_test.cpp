@@ -151,5 +151,83 @@ TEST_F(Level33, WindowAtTheLastPositionCoversTheLastBarAndTheFirst) {
   EXPECT_TRUE(lit(2));
 }
 
+// ---- Level 40 ----
+
+// A press held `frames` frames, and the frame after its release on which it is judged.
+std::string press40(int frames) {
+  return "press button1\nframes " + std::to_string(frames) + "\nrelease\nframes 1\n";
+}
+const std::string kShort40 = press40(3);
+const std::string kLong40 = press40(11);
+
+class Level40 : public HoldPress {
+ protected:
+  int barFrame(int bar) { return std::stoi(value("bar" + std::to_string(bar) + ".frame")); }
+};
+
+TEST_F(Level40, SolvedByTheLongPressThatConfirmsTheFifthBarAndTornDown) {
+  start(Start::atLevel(40));
+  playSolution(40);
+  play("frames 1\nexpect lvl 41\nexpect button1.visible 0\nexpect selector.visible 0\nexpect lv40.visible 0");
+  EXPECT_FALSE(listens("button1"));
+  for (int bar = 1; bar <= 5; ++bar) EXPECT_GE(barFrame(bar), 9) << bar;
+}
+
+struct Press40 {
+  const char* name;
+  std::string script;
+  int selected;
+  bool firstConfirmed;
+};
+
+class Level40Presses : public Level40, public ::testing::WithParamInterface<Press40> {};
+
+TEST_P(Level40Presses, ShortPressSelectsAndLongPressConfirms) {
+  const Press40& p = GetParam();
+  start(Start::atLevel(40));
+  play(p.script);
+  EXPECT_EQ(game().buttontel, p.selected);
+  EXPECT_EQ(game().b1state, p.firstConfirmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, Level40Presses,
+                         ::testing::Values(Press40{"TapWithNoFrameHeldIsNoPress", "tap button1\nframes 5", 0,
+                                                   false},
+                                           Press40{"JudgedOnlyOnTheFrameAfterTheRelease",
+                                                   "press button1\nframes 3\nrelease", 0, false},
+                                           Press40{"FirstPressHoweverLongSelects",
+                                                   "press button1\nframes 40\nrelease\nframes 1", 1, false},
+                                           Press40{"TenFramesAreShort", kShort40 + press40(10), 2, false},
+                                           Press40{"ElevenFramesAreLong", kShort40 + press40(11), 1, true}),
+                         CaseName());
+
+TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
+  start(Start::atLevel(40));
+  std::string shorts;
+  for (int i = 0; i < 6; ++i) shorts += kShort40;
+  play(shorts + "frames 20");
+  EXPECT_EQ(game().buttontel, 1);
+  EXPECT_EQ(barFrame(1), 8);                                              // dark
+  for (int bar = 2; bar <= 5; ++bar) EXPECT_EQ(barFrame(bar), 2) << bar;  // back to the start look
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+}
+
+TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
+  start(Start::atLevel(40));
+  play(kShort40 + kLong40 + "frames 20");
+  EXPECT_EQ(barFrame(1), 14);
+  std::string shorts;
+  for (int i = 0; i < 5; ++i) shorts += kShort40;
+  // Selected again, the confirmed bar keeps its DRAV look and the selector stands under it.
+  play(shorts + "frames 20");
+  EXPECT_EQ(barFrame(1), 14);
+  EXPECT_EQ(barFrame(2), 2);
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+  play(kLong40);
+  EXPECT_EQ(barFrame(1), 9);  // the DRAV transition from its start
+  EXPECT_TRUE(game().b1state);
+  EXPECT_FALSE(game().b2state);
+}
+
 }  // namespace
 }  // namespace drav
