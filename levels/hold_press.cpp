@@ -4,6 +4,7 @@
 // button; level 40 tells short presses, which select a bar, from long ones, which confirm it.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,20 @@ namespace drav {
 namespace {
 
 void showButton(Main& m, const std::string& name, int frame) { m.clip(name).gotoAndStop(frame); }
+
+// Every button of these levels hears its press, and its release wherever the finger is let go.
+void listenToButton(Main& m, const std::string& name, const std::string& press, const std::string& release,
+                    const std::function<void()>& onPress, const std::function<void()>& onRelease) {
+  m.listen(name, Ev::Press, press, onPress);
+  m.listen(name, Ev::Release, release, onRelease);
+  m.listen(name, Ev::ReleaseOutside, release, onRelease);
+}
+
+void unlistenButton(Main& m, const std::string& name, const std::string& press, const std::string& release) {
+  m.unlisten(name, Ev::Press, press);
+  m.unlisten(name, Ev::Release, release);
+  m.unlisten(name, Ev::ReleaseOutside, release);
+}
 
 // ---- Level 31: hold to grow, release to switch between width and height ----
 
@@ -88,15 +103,12 @@ void setUpLevel31(Main& m) {
   sizeDots(m);
   showButton(m, kFace31, 1);
   showMode(m);
-  m.listen(kButton31, Ev::Press, "L43start", [&m] { L43start(m); });
-  m.listen(kButton31, Ev::Release, "L43stop", [&m] { L43stop(m); });
-  m.listen(kButton31, Ev::ReleaseOutside, "L43stop", [&m] { L43stop(m); });
+  listenToButton(
+      m, kButton31, "L43start", "L43stop", [&m] { L43start(m); }, [&m] { L43stop(m); });
 }
 
 void tearDownLevel31(Main& m) {
-  m.unlisten(kButton31, Ev::Press, "L43start");
-  m.unlisten(kButton31, Ev::Release, "L43stop");
-  m.unlisten(kButton31, Ev::ReleaseOutside, "L43stop");
+  unlistenButton(m, kButton31, "L43start", "L43stop");
   m.obj(kFace31).setVisible(false);
   m.obj("lv43").setVisible(false);
 }
@@ -243,18 +255,16 @@ void setUpLevel33(Main& m) {
     button.setY(kButtonRow33[k - 1] * m.barhoogte);
     showButton(m, buttonName(k), 1);
     placeWindowTags(m, k);
-    m.listen(button, Ev::Press, handler33(k, "Press"), [&m, k](const Event&) { onL33ButtonPress(m, k); });
-    for (Ev ev : {Ev::Release, Ev::ReleaseOutside})
-      m.listen(button, ev, handler33(k, "Release"), [&m, k](const Event&) { onL33ButtonRelease(m, k); });
+    listenToButton(
+        m, buttonName(k), handler33(k, "Press"), handler33(k, "Release"), [&m, k] { onL33ButtonPress(m, k); },
+        [&m, k] { onL33ButtonRelease(m, k); });
   }
   m.obj("lv23").setY(0);
 }
 
 void tearDownLevel33(Main& m) {
   for (int k = 1; k <= kButtons33; ++k) {
-    m.unlisten(buttonName(k), Ev::Press, handler33(k, "Press"));
-    m.unlisten(buttonName(k), Ev::Release, handler33(k, "Release"));
-    m.unlisten(buttonName(k), Ev::ReleaseOutside, handler33(k, "Release"));
+    unlistenButton(m, buttonName(k), handler33(k, "Press"), handler33(k, "Release"));
     for (const std::string& name : {buttonName(k), windowTag(k, 'a'), windowTag(k, 'b')})
       m.obj(name).setVisible(false);
   }
@@ -346,15 +356,12 @@ void setUpLevel40(Main& m) {
   }
   m.obj(kSelector40).setVisible(false);
   showButton(m, kButton40, 1);
-  m.listen(kButton40, Ev::Press, "L12startDown", [&m] { L12startDown(m); });
-  m.listen(kButton40, Ev::Release, "L12stopDown", [&m] { L12stopDown(m); });
-  m.listen(kButton40, Ev::ReleaseOutside, "L12stopDown", [&m] { L12stopDown(m); });
+  listenToButton(
+      m, kButton40, "L12startDown", "L12stopDown", [&m] { L12startDown(m); }, [&m] { L12stopDown(m); });
 }
 
 void tearDownLevel40(Main& m) {
-  m.unlisten(kButton40, Ev::Press, "L12startDown");
-  m.unlisten(kButton40, Ev::Release, "L12stopDown");
-  m.unlisten(kButton40, Ev::ReleaseOutside, "L12stopDown");
+  unlistenButton(m, kButton40, "L12startDown", "L12stopDown");
   for (const char* name : {kButton40, kSelector40, "lv40"}) m.obj(name).setVisible(false);
 }
 
