@@ -14,7 +14,9 @@
 #include "levels/arrow_taps_fields.h"
 #include "levels/drag_fit_fields.h"
 #include "levels/fish_grid_fields.h"
+#include "levels/fish_taps_fields.h"
 #include "levels/gestures_fields.h"
+#include "levels/hold_press_fields.h"
 #include "levels/hook_pull_fields.h"
 #include "levels/large_slides_fields.h"
 #include "levels/sliding_blocks_fields.h"
@@ -44,7 +46,9 @@ class Main : public Application,
              public DragFitFields,
              public HookPullFields,
              public TitleWordFields,
-             public GestureFields {
+             public GestureFields,
+             public FishTapFields,
+             public HoldPressFields {
  public:
   explicit Main(Host& host);
 
@@ -199,6 +203,10 @@ class Main : public Application,
   int blokhoogteb = 0;  // a block's height: two units more than the row pitch, so no seam shows
   int richting = 0, cursork = 0, cursorl = 0;
   bool swiper = false, solutioncheck = false;
+  // Real scratch values of levels 28 and 44: level 28's chase step (the pointer's offset from the
+  // box, its distance and angle, the step's length and its two components); level 44's angle of
+  // the pointer at the previous move of a drag on fish 1 .. 4 and on the square.
+  double rota1 = 0, rota2 = 0, rota3 = 0, rota4 = 0, rota5 = 0, rota6 = 0, rota7 = 0;
   std::array<int, 90> blokArray{};
   std::vector<double> tweenarray = std::vector<double>(10, 0.0);
   std::vector<double> tweenarray2 = std::vector<double>(10, 0.0);

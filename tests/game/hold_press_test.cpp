@@ -1,0 +1,233 @@
+// Levels 31, 33 and 40, played through the pointer: buttons whose effect depends on how many
+// frames they are held.
+
+#include <string>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+struct CaseName {
+  template <class Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& c) const {
+    return c.param.name;
+  }
+};
+
+class HoldPress : public GameTest {
+ protected:
+  DisplayObject& object(const std::string& name) { return *session->lookup(name); }
+  bool listens(const std::string& name) { return object(name).hasAnyListener(); }
+};
+
+// ---- Level 31 ----
+
+TEST_F(HoldPress, Level31SolvedWhenBothSizesReachTheSixthStepAndTornDown) {
+  start(Start::atLevel(31));
+  playSolution(31);
+  play("frames 1\nexpect lvl 32\nexpect buttoon1.visible 0\nexpect lv43.visible 0");
+  EXPECT_FALSE(listens("button1"));
+  // The dots stay, filling the screen: a cell's width and 2 units more than the row pitch.
+  EXPECT_NEAR(object("bal11").width(), 122, 1e-9);
+  EXPECT_NEAR(object("bal75").height(), 174, 1e-9);
+}
+
+struct Hold31 {
+  const char* name;
+  const char* script;
+  int widthStep, heightStep;
+  bool nextGrowsWidth;
+};
+
+class Level31Holds : public HoldPress, public ::testing::WithParamInterface<Hold31> {};
+
+TEST_P(Level31Holds, StepsEveryTenFramesHeldAndSwitchesOnTheRelease) {
+  const Hold31& p = GetParam();
+  start(Start::atLevel(31));
+  play(p.script);
+  EXPECT_EQ(game().rem1, p.widthStep);
+  EXPECT_EQ(game().rem2, p.heightStep);
+  EXPECT_EQ(game().b1state, p.nextGrowsWidth);
+  EXPECT_NEAR(object("bal43").width(), 122.0 / 6 * p.widthStep, 1e-9);
+  EXPECT_NEAR(object("bal43").height(), 174.0 / 6 * p.heightStep, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, Level31Holds,
+    ::testing::Values(Hold31{"NoStepOnTheNinthFrame", "press button1\nframes 9", 1, 1, true},
+                      Hold31{"StepOnTheTenthFrame", "press button1\nframes 10", 2, 1, true},
+                      Hold31{"QuickTapSwitchesOnly", "tap button1\npress button1\nframes 10", 1, 2, false},
+                      Hold31{"SixthStepWrapsToTheFirst", "press button1\nframes 60", 1, 1, true},
+                      Hold31{"ReleaseOffTheButtonEndsTheHold",
+                             "press button1\nframes 10\nrelease 0 -300\nframes 30", 2, 1, false},
+                      // A press that began elsewhere, let go over the button, is no hold of it.
+                      Hold31{"ReleaseThatEndsNoHoldChangesNothing",
+                             "press 0 -300\nrelease button1\npress button1\nframes 10", 2, 1, true}),
+    CaseName());
+
+// ---- Level 33 ----
+
+std::string hold(int button, int frames) {
+  return "press button" + std::to_string(button) + "\nframes " + std::to_string(frames) + "\nrelease\n";
+}
+
+class Level33 : public HoldPress {
+ protected:
+  int barFrame(int bar) { return std::stoi(value("bar" + std::to_string(bar) + ".frame")); }
+  bool lit(int bar) { return barFrame(bar) >= 7; }
+};
+
+TEST_F(Level33, SolvedWhenTheFourWindowsCoverEveryBarAndTornDown) {
+  start(Start::atLevel(33));
+  playSolution(33);
+  play("frames 1\nexpect lvl 34\nexpect lv23.visible 0");
+  EXPECT_EQ(game().rem1, 1);
+  EXPECT_EQ(game().rem2, 3);
+  EXPECT_EQ(game().rem3, 5);
+  EXPECT_EQ(game().rem4, 7);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string button = "button" + std::to_string(k);
+    EXPECT_FALSE(listens(button)) << k;
+    EXPECT_EQ(value(button + ".visible"), "0") << k;
+  }
+}
+
+struct Hold33 {
+  const char* name;
+  int frames;
+  int position;
+};
+
+class Level33Holds : public Level33, public ::testing::WithParamInterface<Hold33> {};
+
+TEST_P(Level33Holds, WindowStepsOnEveryFifteenthFrameHeld) {
+  const Hold33& p = GetParam();
+  start(Start::atLevel(33));
+  play(hold(1, p.frames) + "frames 20");
+  EXPECT_EQ(game().rem1, p.position);
+  for (int bar = 1; bar <= 8; ++bar) {
+    bool inWindow = p.position != 0 && (bar == p.position || bar == p.position + 1);
+    EXPECT_EQ(lit(bar), inWindow) << bar;
+  }
+  EXPECT_EQ(value("tag1a.visible"), p.position != 0 ? "1" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Level33Holds,
+                         ::testing::Values(Hold33{"FourteenMoveNothing", 14, 0},
+                                           Hold33{"FifteenMoveOnce", 15, 1},
+                                           Hold33{"TwentyNineMoveOnce", 29, 1},
+                                           Hold33{"ThirtyMoveTwice", 30, 2}),
+                         CaseName());
+
+TEST_F(Level33, BarKeepsItsLitLookUntilTheLastWindowLeavesIt) {
+  start(Start::atLevel(33));
+  play(hold(1, 15) + hold(2, 30) + "frames 20");
+  EXPECT_TRUE(lit(1));  // button 2's window left it, button 1's is still on it
+  EXPECT_TRUE(game().b1state);
+  EXPECT_FALSE(game().b1state2);
+  play(hold(1, 15) + "frames 20");
+  EXPECT_EQ(barFrame(1), 1);  // its own rest look
+  EXPECT_TRUE(lit(2));
+  EXPECT_TRUE(lit(3));
+}
+
+TEST_F(Level33, WindowAtTheLastPositionCoversTheLastBarAndTheFirst) {
+  start(Start::atLevel(33));
+  play(hold(3, 120) + "frames 20");
+  EXPECT_EQ(game().rem3, 8);
+  EXPECT_TRUE(lit(8));
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(7));
+  EXPECT_TRUE(game().b8state3 && game().b1state3);
+  EXPECT_EQ(object("tag3a").y(), object("bar8").y());
+  EXPECT_EQ(object("tag3b").y(), object("bar1").y());
+  play(hold(3, 15) + "frames 20");
+  EXPECT_EQ(game().rem3, 1);
+  EXPECT_EQ(barFrame(8), 2);
+  EXPECT_TRUE(lit(1));
+  EXPECT_TRUE(lit(2));
+}
+
+// ---- Level 40 ----
+
+// A press held `frames` frames, and the frame after its release on which it is judged.
+std::string press40(int frames) {
+  return "press button1\nframes " + std::to_string(frames) + "\nrelease\nframes 1\n";
+}
+const std::string kShort40 = press40(3);
+const std::string kLong40 = press40(11);
+
+class Level40 : public HoldPress {
+ protected:
+  int barFrame(int bar) { return std::stoi(value("bar" + std::to_string(bar) + ".frame")); }
+};
+
+TEST_F(Level40, SolvedByTheLongPressThatConfirmsTheFifthBarAndTornDown) {
+  start(Start::atLevel(40));
+  playSolution(40);
+  play("frames 1\nexpect lvl 41\nexpect button1.visible 0\nexpect selector.visible 0\nexpect lv40.visible 0");
+  EXPECT_FALSE(listens("button1"));
+  for (int bar = 1; bar <= 5; ++bar) EXPECT_GE(barFrame(bar), 9) << bar;
+}
+
+struct Press40 {
+  const char* name;
+  std::string script;
+  int selected;
+  bool firstConfirmed;
+};
+
+class Level40Presses : public Level40, public ::testing::WithParamInterface<Press40> {};
+
+TEST_P(Level40Presses, ShortPressSelectsAndLongPressConfirms) {
+  const Press40& p = GetParam();
+  start(Start::atLevel(40));
+  play(p.script);
+  EXPECT_EQ(game().buttontel, p.selected);
+  EXPECT_EQ(game().b1state, p.firstConfirmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, Level40Presses,
+                         ::testing::Values(Press40{"TapWithNoFrameHeldIsNoPress", "tap button1\nframes 5", 0,
+                                                   false},
+                                           Press40{"JudgedOnlyOnTheFrameAfterTheRelease",
+                                                   "press button1\nframes 3\nrelease", 0, false},
+                                           Press40{"FirstPressHoweverLongSelects",
+                                                   "press button1\nframes 40\nrelease\nframes 1", 1, false},
+                                           Press40{"TenFramesAreShort", kShort40 + press40(10), 2, false},
+                                           Press40{"ElevenFramesAreLong", kShort40 + press40(11), 1, true}),
+                         CaseName());
+
+TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
+  start(Start::atLevel(40));
+  std::string shorts;
+  for (int i = 0; i < 6; ++i) shorts += kShort40;
+  play(shorts + "frames 20");
+  EXPECT_EQ(game().buttontel, 1);
+  EXPECT_EQ(barFrame(1), 8);                                              // dark
+  for (int bar = 2; bar <= 5; ++bar) EXPECT_EQ(barFrame(bar), 2) << bar;  // back to the start look
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+}
+
+TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
+  start(Start::atLevel(40));
+  play(kShort40 + kLong40 + "frames 20");
+  EXPECT_EQ(barFrame(1), 14);
+  std::string shorts;
+  for (int i = 0; i < 5; ++i) shorts += kShort40;
+  // Selected again, the confirmed bar keeps its DRAV look and the selector stands under it.
+  play(shorts + "frames 20");
+  EXPECT_EQ(barFrame(1), 14);
+  EXPECT_EQ(barFrame(2), 2);
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+  play(kLong40);
+  EXPECT_EQ(barFrame(1), 9);  // the DRAV transition from its start
+  EXPECT_TRUE(game().b1state);
+  EXPECT_FALSE(game().b2state);
+}
+
+}  // namespace
+}  // namespace drav
