@@ -18,7 +18,7 @@ namespace drav {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // the one JSON type of the game, as in the content reader
 
 // The whole file, or nothing when it cannot be opened or read to the end.
 std::optional<std::string> readWholeFile(const std::string& path) {

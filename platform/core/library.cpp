@@ -8,7 +8,9 @@
 
 namespace drav {
 
-using nlohmann::json;
+// One JSON type for the whole game (the sounds keep their file order): each type is its own copy
+// of the parser in the web download.
+using json = nlohmann::ordered_json;
 
 // Turns parsed documents into definitions. Every problem becomes a ContentError whose
 // message reads "FILE: OBJECT: PROBLEM".
