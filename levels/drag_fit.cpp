@@ -306,11 +306,14 @@ void setUpLevel28(Main& m) {
   m.obj("blok").setTouchable(false);
   m.listen("swipevlak", Ev::Press, "L18startDrag", [&m] { L18startDrag(m); });
   m.listen("swipevlak", Ev::Release, "L18stopDrag", [&m] { L18stopDrag(m); });
+  // A finger lifted over the quit or hint control lets go of the box too.
+  m.listen("swipevlak", Ev::ReleaseOutside, "L18stopDrag", [&m] { L18stopDrag(m); });
 }
 
 void tearDownLevel28(Main& m) {
   m.unlisten("swipevlak", Ev::Press, "L18startDrag");
   m.unlisten("swipevlak", Ev::Release, "L18stopDrag");
+  m.unlisten("swipevlak", Ev::ReleaseOutside, "L18stopDrag");
   m.removeEventListener(Ev::Move, "L18MouseMove");
   m.obj("lv28").setVisible(false);
 }

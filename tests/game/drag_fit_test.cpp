@@ -132,6 +132,14 @@ TEST_F(DragFitBox, Level28PressOnTheBoxStartsTheChase) {
   EXPECT_TRUE(game().hasEventListener(Ev::Move, "L18MouseMove"));
 }
 
+// Lifted over a control, the finger lets go of the box all the same: it glides back.
+TEST_F(DragFitBox, Level28AFingerLiftedOverTheQuitControlLetsGo) {
+  startLevel(28);
+  play("press blok\nmove 64 -96\nrelease quitbutton");
+  EXPECT_FALSE(game().hasEventListener(Ev::Move, "L18MouseMove"));
+  EXPECT_TRUE(game().b1state);
+}
+
 TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
   startLevel(28);
   const double width = box().width();
