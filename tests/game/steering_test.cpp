@@ -1,0 +1,109 @@
+// Levels 6, 7 and 29: the turning line, the rocket and the track, played through the pointer.
+
+#include <string>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+std::string repeated(const std::string& line, int times) {
+  std::string script;
+  for (int i = 0; i < times; ++i) script += line + "\n";
+  return script;
+}
+
+// ---- Level 6 ----
+
+class TurningLine : public GameTest {
+ protected:
+  void startLevel() {
+    start(Start::atLevel(6));
+    play("frames 20");
+  }
+  void expectHead(int k, int l) {
+    EXPECT_EQ(game().cursork, k);
+    EXPECT_EQ(game().cursorl, l);
+  }
+};
+
+TEST_F(TurningLine, NothingMovesBeforeTheFirstPressWhichStartsTheLineUp) {
+  startLevel();
+  play("frames 200\nexpect blok43.frame 1\nexpect blok33.frame 1");
+  EXPECT_EQ(game().blokArray[3 * 7 + 2], 1);  // the centre block counts as covered already
+  expectHead(4, 3);
+  play("tap button1\nexpect blok43.frame 2\nexpect buttoon1.frame 2\nframes 9");
+  expectHead(4, 3);
+  play("frames 1\nexpect blok33.frame 2");
+  expectHead(3, 3);
+  EXPECT_EQ(count("sound sndBip"), 1);
+}
+
+// A turn never restarts the ten-frame count: a press five frames into a step turns the very next
+// step, five frames later; four presses inside one step are a full turn.
+struct TurnCase {
+  const char* name;
+  int pressesAfterFive;
+  int row, column;  // the head after the step that follows
+};
+
+class TurningLineTurns : public TurningLine, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurningLineTurns, PressesTurnTheNextStepWithoutDelayingIt) {
+  const TurnCase& c = GetParam();
+  startLevel();
+  play("tap button1\nframes 5\n" + repeated("tap button1", c.pressesAfterFive) + "frames 4");
+  expectHead(4, 3);
+  play("frames 1");
+  expectHead(c.row, c.column);
+  EXPECT_EQ(game().rem1, (c.pressesAfterFive % 4) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level6, TurningLineTurns,
+                         ::testing::Values(TurnCase{"NoPressGoesUp", 0, 3, 3},
+                                           TurnCase{"OneTurnsRight", 1, 4, 4},
+                                           TurnCase{"TwoTurnDown", 2, 5, 3},
+                                           TurnCase{"ThreeTurnLeft", 3, 4, 2},
+                                           TurnCase{"FourAreAFullTurn", 4, 3, 3}),
+                         [](const ::testing::TestParamInfo<TurnCase>& p) { return p.param.name; });
+
+// The grid wraps at every edge, in the same row or column.
+struct WrapCase {
+  const char* name;
+  int row, column, direction;
+  int toRow, toColumn;
+};
+
+class TurningLineWraps : public TurningLine, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(TurningLineWraps, LeavingAnEdgeComesBackAtTheOtherEdge) {
+  const WrapCase& c = GetParam();
+  startLevel();
+  play("tap button1");
+  game().cursork = c.row;
+  game().cursorl = c.column;
+  game().rem1 = c.direction;
+  play("frames 10");
+  expectHead(c.toRow, c.toColumn);
+  play("expect blok" + std::to_string(c.toRow) + std::to_string(c.toColumn) + ".frame 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level6, TurningLineWraps,
+                         ::testing::Values(WrapCase{"UpFromTheTopRow", 1, 2, 1, 7, 2},
+                                           WrapCase{"RightFromTheLastColumn", 3, 5, 2, 3, 1},
+                                           WrapCase{"DownFromTheBottomRow", 7, 4, 3, 1, 4},
+                                           WrapCase{"LeftFromTheFirstColumn", 6, 1, 4, 6, 5}),
+                         [](const ::testing::TestParamInfo<WrapCase>& p) { return p.param.name; });
+
+// The grid keeps seven places a row for five blocks: the solve counts the 35 blocks alone.
+TEST_F(TurningLine, SolvedOnTheStepThatCoversTheLastBlock) {
+  start(Start::atLevel(6));
+  playSolution(6);
+  play("expect lvl 6\nframes 1\nexpect lvl 7\nexpect buttoon1.visible 0\nexpect lv28.visible 0");
+  EXPECT_FALSE(session->lookup("button1")->hasAnyListener());
+}
+
+}  // namespace
+}  // namespace drav
