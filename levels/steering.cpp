@@ -147,7 +147,116 @@ std::vector<std::string> level6Names() {
   return names;
 }
 
+// ---- Level 7: steer the rocket through ten targets ----
+
+constexpr int kTargets = 10;
+constexpr int kTurnPerFrame = 4;
+constexpr double kSpeed = 5;
+constexpr double kCatchDistance = 20;
+constexpr double kWrapMargin = 27;  // how far the rocket leaves the screen before it comes back
+constexpr double kSceneHalfWidth = 300;
+
+std::string targetName(int i) { return "ster" + std::to_string(i); }
+
+bool& caught(Main& m, int i) {
+  std::array<bool*, kTargets> flags = {&m.b1state, &m.b2state, &m.b3state, &m.b4state, &m.b5state,
+                                       &m.b6state, &m.b7state, &m.b8state, &m.b9state, &m.b10state};
+  return *flags[i - 1];
+}
+
+void onL7RightPress(Main& m) { m.hoekinc = kTurnPerFrame; }
+void onL7LeftPress(Main& m) { m.hoekinc = -kTurnPerFrame; }
+void onL7RightRelease(Main& m) { m.hoekinc = 0; }
+void onL7LeftRelease(Main& m) { m.hoekinc = 0; }
+
+// The heading stays within 0 .. 359: a heading of 360 would floor its tiny negative sine to a
+// drift of one unit a frame to the left while the rocket looks straight up.
+void turnRocket(Main& m, DisplayObject& rocket) {
+  m.hoek = ((m.hoek + m.hoekinc) % 360 + 360) % 360;
+  rocket.setRotation(m.hoek);
+}
+
+void flyRocket(Main& m, DisplayObject& rocket) {
+  const double radians = m.hoek * std::numbers::pi / 180;
+  rocket.setX(rocket.x() + std::floor(kSpeed * std::sin(radians)));
+  rocket.setY(rocket.y() - std::floor(kSpeed * std::cos(radians)));
+}
+
+void catchTargets(Main& m, const DisplayObject& rocket) {
+  for (int i = 1; i <= kTargets; ++i) {
+    if (caught(m, i)) continue;
+    DisplayObject& target = m.obj(targetName(i));
+    if (std::abs(rocket.x() - target.x()) < kCatchDistance &&
+        std::abs(rocket.y() - target.y()) < kCatchDistance) {
+      caught(m, i) = true;
+      target.setVisible(false);
+    }
+  }
+}
+
+void wrapRocket(Main& m, DisplayObject& rocket) {
+  const double top = m.sceneschermhoogte + kWrapMargin;
+  const double side = kSceneHalfWidth + kWrapMargin;
+  if (rocket.y() < -top) rocket.setY(rocket.y() + 2 * top);
+  if (rocket.y() > top) rocket.setY(rocket.y() - 2 * top);
+  if (rocket.x() > side) rocket.setX(rocket.x() - 2 * side);
+  if (rocket.x() < -side) rocket.setX(rocket.x() + 2 * side);
+}
+
+bool allCaught(Main& m) {
+  for (int i = 1; i <= kTargets; ++i)
+    if (!caught(m, i)) return false;
+  return true;
+}
+
+// Targets are caught before the rocket wraps round, on the same frame.
+void stepLevel7(Main& m) {
+  DisplayObject& rocket = m.obj("rakket");
+  turnRocket(m, rocket);
+  flyRocket(m, rocket);
+  catchTargets(m, rocket);
+  wrapRocket(m, rocket);
+  if (allCaught(m)) m.levelsuccess = true;
+}
+
+// A finger lifted anywhere ends the turn: over the other half, over a shared control, or off
+// the screen. Listening for a release over the half alone would leave the rocket turning.
+void listenToHalf(Main& m, const char* half, const char* press, void (*onPress)(Main&), const char* release,
+                  void (*onRelease)(Main&)) {
+  m.listen(half, Ev::Press, press, [&m, onPress] { onPress(m); });
+  m.listen(half, Ev::Release, release, [&m, onRelease] { onRelease(m); });
+  m.listen(half, Ev::ReleaseOutside, release, [&m, onRelease] { onRelease(m); });
+}
+
+void unlistenHalf(Main& m, const char* half, const char* press, const char* release) {
+  m.unlisten(half, Ev::Press, press);
+  m.unlisten(half, Ev::Release, release);
+  m.unlisten(half, Ev::ReleaseOutside, release);
+}
+
+void setUpLevel7(Main& m) {
+  m.hoek = 0;
+  m.hoekinc = 0;
+  for (int i = 1; i <= kTargets; ++i) caught(m, i) = false;
+  listenToHalf(m, "buttonr", "onL7RightPress", onL7RightPress, "onL7RightRelease", onL7RightRelease);
+  listenToHalf(m, "buttonl", "onL7LeftPress", onL7LeftPress, "onL7LeftRelease", onL7LeftRelease);
+}
+
+void tearDownLevel7(Main& m) {
+  unlistenHalf(m, "buttonr", "onL7RightPress", "onL7RightRelease");
+  unlistenHalf(m, "buttonl", "onL7LeftPress", "onL7LeftRelease");
+  m.obj("rakket").setVisible(false);
+  m.obj("lv7").setVisible(false);
+}
+
+std::vector<std::string> level7Names() {
+  std::vector<std::string> names = {"rakket", "buttonr", "buttonl", "lv7"};
+  for (int i = 1; i <= kTargets; ++i) names.push_back(targetName(i));
+  return names;
+}
+
 const LevelRegistration level6(6, {setUpLevel6, stepLevel6, tearDownLevel6, level6Names()});
+const LevelRegistration level7(7, {setUpLevel7, stepLevel7, tearDownLevel7, level7Names()});
 
 }  // namespace
 

@@ -105,5 +105,101 @@ TEST_F(TurningLine, SolvedOnTheStepThatCoversTheLastBlock) {
   EXPECT_FALSE(session->lookup("button1")->hasAnyListener());
 }
 
+// ---- Level 7 ----
+
+// The rocket starts at (0, 300) heading up; on this 1:2 screen half the height is 600 units.
+class Rocket : public GameTest {
+ protected:
+  void startLevel() { start(Start::atLevel(7)); }
+  DisplayObject& rocket() { return *session->lookup("rakket"); }
+};
+
+TEST_F(Rocket, UntouchedItFliesStraightUpAndWrapsRoundTheScreen) {
+  startLevel();
+  play("frames 1\nexpect rakket.y 295\nframes 184\nexpect rakket.y -625\nexpect rakket.x 0");
+  // 27 units beyond the top edge it comes back 27 units below the bottom edge.
+  play("frames 1\nexpect rakket.y 624\nexpect rakket.x 0");
+}
+
+// The heading wraps, and the picture turns with it: after a full turn the rocket flies exactly
+// as it did at the start, not one unit to the left every frame.
+TEST_F(Rocket, AFullTurnFliesStraightUpAgain) {
+  startLevel();
+  play("press -150 0\nframes 1\nrelease -150 0");
+  EXPECT_EQ(game().hoek, 356);
+  EXPECT_EQ(rocket().rotation(), 356);
+  play("press 150 0\nframes 91\nrelease 150 0");
+  EXPECT_EQ(game().hoek, 0);
+  EXPECT_EQ(rocket().rotation(), 0);
+  const double x = rocket().x(), y = rocket().y();
+  play("frames 10");
+  EXPECT_EQ(rocket().x(), x);
+  EXPECT_EQ(rocket().y(), y - 50);
+}
+
+// A finger lifted anywhere ends the turn, also over a control the halves lie under.
+struct LiftCase {
+  const char* name;
+  const char* press;
+  const char* release;
+};
+
+class RocketLifts : public Rocket, public ::testing::WithParamInterface<LiftCase> {};
+
+TEST_P(RocketLifts, LiftingTheFingerEndsTheTurn) {
+  const LiftCase& c = GetParam();
+  startLevel();
+  play("frames 170\nexpect buttonhintecht.visible 1");
+  play(std::string("press ") + c.press + "\nframes 5\nrelease " + c.release);
+  EXPECT_EQ(game().hoekinc, 0);
+  const int heading = game().hoek;
+  play("frames 20");
+  EXPECT_EQ(game().hoek, heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level7, RocketLifts,
+                         ::testing::Values(LiftCase{"OnTheSameHalf", "150 0", "150 0"},
+                                           LiftCase{"OnTheOtherHalf", "-150 0", "150 0"},
+                                           LiftCase{"OverTheQuitControl", "-150 0", "quitbutton"},
+                                           LiftCase{"OverTheHintButton", "150 0", "buttonhintecht"}),
+                         [](const ::testing::TestParamInfo<LiftCase>& p) { return p.param.name; });
+
+// A target is caught while both distances are below 20, checked before the rocket wraps round.
+struct CatchCase {
+  const char* name;
+  double x, y;  // where target 1 is put
+  int frames;
+  bool caught;
+};
+
+class RocketCatches : public Rocket, public ::testing::WithParamInterface<CatchCase> {};
+
+TEST_P(RocketCatches, TargetIsCaughtOnlyWithinTwentyUnits) {
+  const CatchCase& c = GetParam();
+  startLevel();
+  DisplayObject* target = session->lookup("ster1");
+  target->setX(c.x);
+  target->setY(c.y);
+  play("frames " + std::to_string(c.frames));
+  EXPECT_EQ(game().b1state, c.caught);
+  EXPECT_EQ(target->visible(), !c.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level7, RocketCatches,
+                         ::testing::Values(CatchCase{"TwentyAboveIsNotYet", 0, 275, 1, false},
+                                           CatchCase{"FifteenAboveIs", 0, 275, 2, true},
+                                           CatchCase{"NineteenAsideIs", 19, 280, 4, true},
+                                           CatchCase{"TwentyAsideNever", 20, 280, 8, false},
+                                           CatchCase{"JustBeforeTheWrap", 0, -625, 186, true}),
+                         [](const ::testing::TestParamInfo<CatchCase>& p) { return p.param.name; });
+
+TEST_F(Rocket, TheTenthTargetSolvesAndTheRocketLeaves) {
+  startLevel();
+  playSolution(7);
+  play("expect lvl 7\nframes 1\nexpect lvl 8\nexpect rakket.visible 0\nexpect lv7.visible 0");
+  for (const char* half : {"buttonr", "buttonl"})
+    EXPECT_FALSE(session->lookup(half)->hasAnyListener()) << half;
+}
+
 }  // namespace
 }  // namespace drav
