@@ -255,8 +255,85 @@ std::vector<std::string> level7Names() {
   return names;
 }
 
+// ---- Level 29: walk the track with forward and clockwise turn ----
+
+constexpr int kCells = 28;
+constexpr int kStartCell = 14;
+constexpr int kStartCellFrame = 11;
+constexpr int kArrivalFrame = 2;
+const char* const kVisitedLabel = "bezocht";
+
+// The cell one step on from each cell, by heading (up, right, down, left); 0 is a wall.
+constexpr std::array<std::array<int, 4>, kCells + 1> kTrack = {{
+    {0, 0, 0, 0},                                                                     // no cell 0
+    {0, 2, 0, 0},    {0, 3, 0, 1},   {0, 0, 4, 2},   {3, 0, 5, 0},   {4, 0, 0, 6},    // 1 .. 5
+    {0, 5, 0, 7},    {0, 6, 8, 0},   {7, 0, 9, 0},   {8, 10, 0, 0},  {0, 11, 0, 9},   // 6 .. 10
+    {0, 12, 0, 10},  {0, 13, 0, 11}, {0, 14, 0, 12}, {0, 15, 0, 13}, {0, 16, 0, 14},  // 11 .. 15
+    {0, 17, 0, 15},  {0, 18, 0, 16}, {0, 19, 0, 17}, {20, 0, 0, 18}, {21, 0, 19, 0},  // 16 .. 20
+    {22, 0, 20, 28}, {23, 0, 21, 0}, {0, 0, 22, 24}, {0, 23, 0, 25}, {0, 24, 26, 0},  // 21 .. 25
+    {25, 0, 27, 0},  {26, 28, 0, 0}, {0, 21, 0, 27},                                  // 26 .. 28
+}};
+
+std::string cellName(int n) { return "b" + std::to_string(n); }
+
+bool trackVisited(Main& m) {
+  for (int n = 1; n <= kCells; ++n)
+    if (m.blokArray[n] != 1) return false;
+  return true;
+}
+
+void onL29TurnClick(Main& m) {
+  m.playSound("sndBip");
+  m.clip("button2").gotoAndPlay(kDarkTransition);
+  m.buttontel = turnedClockwise(m.buttontel);
+}
+
+// The heading is never drawn, so the cell the cursor stands on must stand out: the cell it
+// leaves takes the look of a visited one, and a step against a wall replays the current cell
+// where it is.
+void onL29ForwardClick(Main& m) {
+  m.playSound("sndBip");
+  m.clip("button1").gotoAndPlay(kDarkTransition);
+  if (int next = kTrack[m.rem1][m.buttontel - 1]; next != 0) {
+    m.clip(cellName(m.rem1)).gotoAndStop(kVisitedLabel);
+    m.rem1 = next;
+  }
+  m.clip(cellName(m.rem1)).gotoAndPlay(kArrivalFrame);
+  m.blokArray[m.rem1] = 1;
+  if (trackVisited(m)) m.levelsuccess = true;
+}
+
+void setUpLevel29(Main& m) {
+  m.rem1 = kStartCell;
+  m.buttontel = kLeft;
+  for (int n = 1; n <= kCells; ++n) {
+    m.clip(cellName(n)).gotoAndStop(1);
+    m.blokArray[n] = 0;
+  }
+  m.clip(cellName(kStartCell)).gotoAndStop(kStartCellFrame);
+  m.blokArray[kStartCell] = 1;  // the start cell counts as visited
+  m.listen("button1", Ev::Press, "onL29ForwardClick", [&m] { onL29ForwardClick(m); });
+  m.listen("button2", Ev::Press, "onL29TurnClick", [&m] { onL29TurnClick(m); });
+}
+
+void tearDownLevel29(Main& m) {
+  m.unlisten("button1", Ev::Press, "onL29ForwardClick");
+  m.unlisten("button2", Ev::Press, "onL29TurnClick");
+  m.obj("button1").setVisible(false);
+  m.obj("button2").setVisible(false);
+  for (int n = 1; n <= kCells; ++n) m.obj(cellName(n)).setVisible(false);
+  m.obj("lv29").setVisible(false);
+}
+
+std::vector<std::string> level29Names() {
+  std::vector<std::string> names = {"button1", "button2", "lv29"};
+  for (int n = 1; n <= kCells; ++n) names.push_back(cellName(n));
+  return names;
+}
+
 const LevelRegistration level6(6, {setUpLevel6, stepLevel6, tearDownLevel6, level6Names()});
 const LevelRegistration level7(7, {setUpLevel7, stepLevel7, tearDownLevel7, level7Names()});
+const LevelRegistration level29(29, {setUpLevel29, nullptr, tearDownLevel29, level29Names()});
 
 }  // namespace
 

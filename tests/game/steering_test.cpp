@@ -201,5 +201,73 @@ TEST_F(Rocket, TheTenthTargetSolvesAndTheRocketLeaves) {
     EXPECT_FALSE(session->lookup(half)->hasAnyListener()) << half;
 }
 
+// ---- Level 29 ----
+
+class Track : public GameTest {
+ protected:
+  void startLevel() {
+    start(Start::atLevel(29));
+    play("frames 20");
+  }
+  int visited() {
+    int n = 0;
+    for (int i = 1; i <= 28; ++i) n += game().blokArray[i];
+    return n;
+  }
+};
+
+TEST_F(Track, TurnsNeitherMoveNorMarkAndFourAreAFullTurn) {
+  startLevel();
+  play("expect b14.frame 11\nexpect b13.frame 1");
+  play(repeated("tap button2", 4) + "expect button2.frame 2");
+  EXPECT_EQ(game().buttontel, 4);
+  EXPECT_EQ(game().rem1, 14);
+  EXPECT_EQ(visited(), 1);
+  // The start heading is left.
+  play("tap button1\nexpect b13.frame 2\nexpect b14.frame 12\nexpect button1.frame 2");
+  EXPECT_EQ(game().rem1, 13);
+  EXPECT_EQ(visited(), 2);
+  EXPECT_EQ(count("sound sndBip"), 5);
+}
+
+// A step forward follows the track where it goes on in the heading; against a wall the cursor
+// stays and its cell replays, so the player sees the press was taken.
+struct StepCase {
+  const char* name;
+  int from, heading, to;
+};
+
+class TrackSteps : public Track, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(TrackSteps, ForwardFollowsTheTrackOrStaysAtAWall) {
+  const StepCase& c = GetParam();
+  startLevel();
+  game().rem1 = c.from;
+  game().buttontel = c.heading;
+  play("tap button1\nexpect b" + std::to_string(c.to) + ".frame 2");
+  EXPECT_EQ(game().rem1, c.to);
+  EXPECT_EQ(game().blokArray[c.to], 1);
+  if (c.from != c.to) play("expect b" + std::to_string(c.from) + ".frame 12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level29, TrackSteps,
+                         ::testing::Values(StepCase{"IntoTheJunctionFromBelow", 20, 1, 21},
+                                           StepCase{"IntoTheJunctionFromAbove", 22, 3, 21},
+                                           StepCase{"IntoTheJunctionFromTheLoop", 28, 2, 21},
+                                           StepCase{"OutOfTheJunctionToTheLeft", 21, 4, 28},
+                                           StepCase{"JunctionHasNoWayRight", 21, 2, 21},
+                                           StepCase{"DeadEndAtTheFirstCell", 1, 4, 1},
+                                           StepCase{"CornerTurnsDown", 3, 3, 4}),
+                         [](const ::testing::TestParamInfo<StepCase>& p) { return p.param.name; });
+
+TEST_F(Track, TheLastUnvisitedCellSolvesAndTheTrackGoes) {
+  start(Start::atLevel(29));
+  playSolution(29);
+  EXPECT_EQ(visited(), 28);
+  play("frames 1\nexpect lvl 30\nexpect button1.visible 0\nexpect button2.visible 0\nexpect b21.visible 0");
+  for (const char* button : {"button1", "button2"})
+    EXPECT_FALSE(session->lookup(button)->hasAnyListener()) << button;
+}
+
 }  // namespace
 }  // namespace drav
