@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,14 @@ class Main : public Application,
   int adtellerAfterHint = 150;
   int hintlvlasked = 0;
   int hintindex = 1;
+
+  // The game's one random source, for the levels that draw. It starts from the same seed at every
+  // start of the game, so that a headless run and its script replay exactly.
+  static constexpr std::mt19937::result_type kRandomSeed = 20261224;
+  std::mt19937 randomSource{kRandomSeed};
+  // Uniform in [0, 1), computed from the generator's own output (which the standard fixes), not
+  // through a distribution, whose results differ between standard libraries.
+  double randomFraction() { return static_cast<double>(randomSource()) / 4294967296.0; }
 
   // Shared scratch fields of the levels; each level's set-up gives the ones it reads a value.
   int buttontel = 0, klikbut = 0, kliktel = 0, teller = 0;
