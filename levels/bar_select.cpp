@@ -111,6 +111,70 @@ void tearDownLevel13(Main& m) {
   for (const char* name : {"button1", "button2", "lv6"}) m.obj(name).setVisible(false);
 }
 
+// ---- Level 27: light the bottom bar, move it up, confirm ----
+
+bool othersConfirmed(Main& m, int except) {
+  for (int n = 1; n <= kBars; ++n)
+    if (n != except && !marked(m, n)) return false;
+  return true;
+}
+
+// A confirmed bar that still shows the light goes back to its dark look; one already dark, or
+// darkening, is left as it is.
+void showConfirmed(Clip& bar) {
+  if (bar.currentFrame() > kDarkFrame) bar.gotoAndStop(kDarkFrame);
+}
+
+void onL27StartClick(Main& m) {
+  pressButton(m, "button3");
+  m.buttontel = kBars;
+  m.clip(barName(kBars)).gotoAndPlay(kLitTransition);
+  if (othersConfirmed(m, kBars)) m.levelsuccess = true;
+}
+
+// The light may pass over confirmed bars; a confirmed bar it leaves shows as confirmed again,
+// never as lit.
+void onL27UpClick(Main& m) {
+  pressButton(m, "button1");
+  if (m.buttontel > 0) {
+    --m.buttontel;
+    if (m.buttontel > 0)
+      m.clip(barName(m.buttontel)).gotoAndPlay(kLitTransition);
+    else
+      m.buttontel = 1;  // bar 1 stays lit, without replaying
+  }
+  clearUnmarkedBars(m, 1, m.buttontel);
+  for (int n = 1; n <= kBars; ++n)
+    if (n != m.buttontel && marked(m, n)) showConfirmed(m.clip(barName(n)));
+  if (m.buttontel >= 1 && m.buttontel <= kBars && othersConfirmed(m, m.buttontel)) m.levelsuccess = true;
+}
+
+// A confirmed bar turns dark, so that it no longer looks lit.
+void onL27ConfirmClick(Main& m) {
+  pressButton(m, "button2");
+  if (m.buttontel <= 0) return;
+  m.blokArray[m.buttontel] = 1;
+  m.clip(barName(m.buttontel)).gotoAndPlay(kDarkTransition);
+  m.buttontel = 0;
+  if (othersConfirmed(m, 0)) m.levelsuccess = true;
+}
+
+void setUpLevel27(Main& m) {
+  layOutBars(m);
+  m.obj("lv9").setY(-2 * m.barhoogte);
+  m.buttontel = 0;
+  m.listen("button3", Ev::Press, "onL27StartClick", [&m] { onL27StartClick(m); });
+  m.listen("button1", Ev::Press, "onL27UpClick", [&m] { onL27UpClick(m); });
+  m.listen("button2", Ev::Press, "onL27ConfirmClick", [&m] { onL27ConfirmClick(m); });
+}
+
+void tearDownLevel27(Main& m) {
+  m.unlisten("button3", Ev::Press, "onL27StartClick");
+  m.unlisten("button1", Ev::Press, "onL27UpClick");
+  m.unlisten("button2", Ev::Press, "onL27ConfirmClick");
+  for (const char* name : {"button1", "button2", "button3"}) m.obj(name).setVisible(false);
+}
+
 std::vector<std::string> frameNames(std::vector<std::string> names) {
   for (int n = 1; n <= kBars; ++n) names.push_back(barName(n));
   return names;
@@ -118,6 +182,9 @@ std::vector<std::string> frameNames(std::vector<std::string> names) {
 
 const LevelRegistration level13(13, {setUpLevel13, nullptr, tearDownLevel13,
                                      frameNames({"button1", "button2", "lv6"})});
+const LevelRegistration level27(27, {setUpLevel27, nullptr, tearDownLevel27,
+                                     frameNames({"button1", "button2", "button3", "lv9"})});
+
 }  // namespace
 
 }  // namespace drav

@@ -94,5 +94,56 @@ TEST_F(Bars, Level13SolvedByTheLightingAfterTheSeventhArrival) {
   play(taps("1") + "expect lvl 13\nframes 1\nexpect lvl 14\nexpect button1.visible 0\nexpect lv6.visible 0");
 }
 
+// ---- Level 27 ----
+
+struct KeyCase {
+  const char* name;
+  std::vector<int> confirmed;  // before the taps
+  const char* keys;
+  int lit;
+  int confirmedAfter;
+  bool solved;
+};
+
+class Level27Keys : public Bars, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Level27Keys, KeysLightMoveAndConfirm) {
+  const KeyCase& c = GetParam();
+  startLevel(27);
+  for (int n : c.confirmed) game().blokArray[n] = 1;
+  play(taps(c.keys));
+  EXPECT_EQ(game().buttontel, c.lit);
+  EXPECT_EQ(marked(), c.confirmedAfter);
+  EXPECT_EQ(game().levelsuccess, c.solved);
+  EXPECT_EQ(count("sound sndTik"), static_cast<int>((std::string(c.keys).size() + 1) / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level27, Level27Keys,
+    ::testing::Values(KeyCase{"UpStopsAtTheTopBar", {}, "3 1 1 1 1 1 1 1 1 1", 1, 0, false},
+                      KeyCase{"StartAgainRestartsAtTheBottom", {}, "3 1 1 3", 8, 0, false},
+                      KeyCase{"UpWithNothingLitLightsNothing", {}, "1", 0, 0, false},
+                      KeyCase{"ConfirmWithNothingLitDoesNothing", {}, "2", 0, 0, false},
+                      KeyCase{"ConfirmingTwiceChangesNothing", {8}, "3 2 2", 0, 1, false},
+                      KeyCase{"StartSolvesWithTheTopSevenConfirmed", {1, 2, 3, 4, 5, 6, 7}, "3", 8, 7, true},
+                      KeyCase{
+                          "UpSolvesOnTheOnlyUnconfirmedBar", {1, 2, 3, 5, 6, 7, 8}, "3 1 1 1 1", 4, 7, true}),
+    [](const ::testing::TestParamInfo<KeyCase>& p) { return p.param.name; });
+
+// A confirmed bar is dark, the lit one drav: the light passing over a confirmed bar leaves it
+// dark again, and a bar lit before key 3 keeps its light until key 1 clears it.
+TEST_F(Bars, Level27ConfirmedBarsNeverLookLit) {
+  startLevel(27);
+  play(taps("3") + "expect bar8.frame " + std::to_string(kLitFrame));
+  play(taps("2") + "frames 10\nexpect bar8.frame " + std::to_string(kDarkFrame));
+  play(taps("3") + "expect bar8.frame " + std::to_string(kLitFrame));
+  play(taps("1") + "expect bar8.frame " + std::to_string(kDarkFrame) + "\nexpect bar7.frame " +
+       std::to_string(kLitFrame));
+  play(taps("1 3") + "expect bar6.frame " + std::to_string(kLitFrame) + "\nexpect bar8.frame " +
+       std::to_string(kLitFrame));
+  play(taps("1") + "expect bar6.frame 1\nexpect bar7.frame " + std::to_string(kLitFrame));
+  EXPECT_EQ(marked(), 1);
+}
+
 }  // namespace
 }  // namespace drav
