@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "levels/hook_pull_fields.h"
 #include "levels/large_slides_fields.h"
 #include "levels/sliding_blocks_fields.h"
+#include "levels/steering_fields.h"
 #include "levels/swipe_input_fields.h"
 #include "levels/title_word_fields.h"
 #include "levels/trail_drag_fields.h"
@@ -48,7 +50,8 @@ class Main : public Application,
              public TitleWordFields,
              public GestureFields,
              public FishTapFields,
-             public HoldPressFields {
+             public HoldPressFields,
+             public SteeringFields {
  public:
   explicit Main(Host& host);
 
@@ -183,6 +186,14 @@ class Main : public Application,
   // Set by a level that has taken the quit and hint controls off the top row for a while: the
   // hint timer must not bring the hint button back over it. Every level starts with it clear.
   bool hintbuttonheld = false;
+
+  // The game's one random source, for the levels that draw. It starts from the same seed at every
+  // start of the game, so that a headless run and its script replay exactly.
+  static constexpr std::mt19937::result_type kRandomSeed = 20261224;
+  std::mt19937 randomSource{kRandomSeed};
+  // Uniform in [0, 1), computed from the generator's own output (which the standard fixes), not
+  // through a distribution, whose results differ between standard libraries.
+  double randomFraction() { return static_cast<double>(randomSource()) / 4294967296.0; }
 
   // Shared scratch fields of the levels; each level's set-up gives the ones it reads a value.
   int buttontel = 0, klikbut = 0, kliktel = 0, teller = 0;
