@@ -71,8 +71,9 @@ struct PlacementDef {
   int depth = 0;         // stacking: higher depths stand above lower, then file order
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
-  int startFrame = 1;      // for symbol children: the frame a new instance shows
-  std::string startLabel;  // the same as a label of the child's symbol, resolved on linking
+  int startFrame = 1;          // for symbol children: the frame a new instance shows
+  bool followsParent = false;  // a holder of a file read late shows the frame its parent shows
+  std::string startLabel;      // the same as a label of the child's symbol, resolved on linking
   std::optional<bool> play;
   std::vector<Key> keys;
   std::string origin;  // "file: object" for messages
@@ -87,8 +88,8 @@ struct SymbolDef {
   bool loop = false;
   bool autoplay = false;
   std::vector<PlacementDef> children;  // sorted by depth once loading is done
-  // A frame's file that is read when the frame is first shown; its objects become this
-  // symbol's children then. Empty once read, and for every symbol of the files read at once.
+  // The file of a holder, read when one of the scene frames it stands on is first shown; its
+  // objects become this symbol's children then. Empty once read, and for every other symbol.
   std::string deferredFile;
 
   std::optional<int> frameOf(const std::string& label) const {

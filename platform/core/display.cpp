@@ -333,6 +333,7 @@ void Clip::showFrame(int frame) {
     }
     obj->parent_ = this;
     applyKeys(*obj, pl);
+    if (Clip* holder = pl.followsParent ? obj->asClip() : nullptr) holder->showFrame(frame - pl.from + 1);
     kids.push_back(std::move(obj));
   }
   for (auto& c : made) kids.push_back(std::move(c));

@@ -14,19 +14,31 @@ using json = nlohmann::ordered_json;
 
 // Turns parsed documents into definitions. Every problem becomes a ContentError whose
 // message reads "FILE: OBJECT: PROBLEM".
-// The scene frame a level's file fills, from its path: "levels/l12.json" and its scaffolding
-// "levels/unbuilt/l12.json" fill "l12"; empty for every other file.
-static std::string frameLabelOf(const std::string& file) {
-  for (const char* folder : {"levels/", "levels/unbuilt/"}) {
-    const std::string prefix = folder;
-    if (file.size() <= prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
-    std::string stem = file.substr(prefix.size());
-    if (stem.size() < 7 || stem.compare(stem.size() - 5, 5, ".json") != 0) continue;
-    stem.resize(stem.size() - 5);
-    if (stem[0] == 'l' && stem.find_first_not_of("0123456789", 1) == std::string::npos) return stem;
+// The scene frames a file read late fills, from its path: a level's file "levels/l12.json" (and
+// its scaffolding "levels/unbuilt/l12.json") fills "l12"; "title@2-4.json" fills frames 2 to 4
+// and "screens@configscherm-infoscherm.json" the frames of those labels. Empty for every other
+// file, which is read at start-up.
+static std::optional<std::pair<std::string, std::string>> frameSpanOf(const std::string& file) {
+  if (file.size() < 6 || file.compare(file.size() - 5, 5, ".json") != 0) return std::nullopt;
+  const std::string stem = file.substr(0, file.size() - 5);
+  const std::string base = stem.substr(stem.rfind('/') == std::string::npos ? 0 : stem.rfind('/') + 1);
+  if (size_t at = base.find('@'); at != std::string::npos) {
+    const std::string span = base.substr(at + 1);
+    const size_t dash = span.find('-');
+    std::string first = span.substr(0, dash),
+                last = dash == std::string::npos ? first : span.substr(dash + 1);
+    if (first.empty() || last.empty()) return std::nullopt;
+    return std::pair{first, last};
   }
-  return {};
+  const bool inLevels = stem == "levels/" + base || stem == "levels/unbuilt/" + base;
+  if (inLevels && base.size() > 1 && base[0] == 'l' &&
+      base.find_first_not_of("0123456789", 1) == std::string::npos)
+    return std::pair{base, base};
+  return std::nullopt;
 }
+
+// The scene: the symbol whose frames the files read late fill.
+constexpr const char* kScene = "game_scene";
 
 class ContentReader {
  public:
@@ -35,31 +47,31 @@ class ContentReader {
   void run() {
     std::vector<std::pair<const Library::Document*, json>> docs;
     for (const auto& d : lib_.documents_)
-      docs.emplace_back(&d, d.deferredLabel.empty() ? parse(d) : json::object());
+      docs.emplace_back(&d, d.deferredFirst.empty() ? parse(d) : json::object());
     for (auto& [d, doc] : docs) checkTopLevel(d->file, doc);
     for (auto& [d, doc] : docs)
       if (doc.contains("palette")) readPalette(d->file, doc["palette"]);
     for (auto& [d, doc] : docs)
       if (doc.contains("symbols")) readSymbols(d->file, doc["symbols"]);
-    // A level's file keeps its place in file order, which decides stacking at equal depths.
+    // A file read late keeps its place in file order, which decides stacking at equal depths.
     for (auto& [d, doc] : docs) {
-      if (!d->deferredLabel.empty())
-        addHolder(d->file, d->deferredLabel);
+      if (!d->deferredFirst.empty())
+        addHolder(d->file, d->deferredFirst, d->deferredLast);
       else if (doc.contains("extend"))
         readExtensions(d->file, doc["extend"]);
     }
     resolveAll();
   }
 
-  // A level's file read when its frame is first shown: its own symbols, and its objects as the
-  // children of the holder that stands on the frame.
+  // A file read when one of its frames is first shown: its own symbols, and its objects as the
+  // children of the holder that stands on those frames.
   void readLate(SymbolDef& holder, const std::string& file, const std::string& text) {
-    json doc = parse({file, text, ""});
+    json doc = parse({file, text, "", ""});
     checkTopLevel(file, doc);
     if (doc.contains("palette")) fail(file, "palette", "only palette.json has colours");
     std::vector<std::string> added;
     if (doc.contains("symbols")) added = readSymbols(file, doc["symbols"]);
-    if (doc.contains("extend")) readFrameObjects(file, frameLabelOf(file), doc["extend"], holder);
+    if (doc.contains("extend")) readFrameObjects(file, doc["extend"], holder);
     added.push_back(holder.name);
     for (const std::string& name : added) resolveChildren(lib_.symbols_.at(name));
     for (const std::string& name : added) {
@@ -439,44 +451,60 @@ class ContentReader {
     }
   }
 
-  // The holder of a level's file: an empty symbol on the frame the file fills, which the file's
-  // objects join when the frame is first shown.
-  void addHolder(const std::string& file, const std::string& label) {
-    SymbolDef* scene = nullptr;
-    for (auto& [name, def] : lib_.symbols_)
-      if (def.frameOf(label)) {
-        if (scene) fail(file, "file", "more than one symbol has a frame labelled '" + label + "'");
-        scene = &def;
-      }
-    if (!scene) fail(file, "file", "no symbol has the frame '" + label + "' that this level's file fills");
+  int sceneFrame(const std::string& file, const SymbolDef& scene, const std::string& ref) {
+    if (ref.find_first_not_of("0123456789") == std::string::npos && ref.size() < 6) {
+      int n = std::stoi(ref);
+      if (n >= 1 && n <= scene.frames) return n;
+    } else if (auto f = scene.frameOf(ref)) {
+      return *f;
+    }
+    fail(file, "file", "its name names frame '" + ref + "', which the scene does not have");
+  }
+
+  // The holder of a file read late: an empty clip standing on the frames the file fills, one
+  // frame of its own for each, which the file's objects join when one of them is first shown.
+  void addHolder(const std::string& file, const std::string& first, const std::string& last) {
+    auto it = lib_.symbols_.find(kScene);
+    if (it == lib_.symbols_.end()) fail(file, "file", std::string("the scene ") + kScene + " is missing");
+    SymbolDef& scene = it->second;
+    PlacementDef pl;
+    pl.from = sceneFrame(file, scene, first);
+    pl.to = sceneFrame(file, scene, last);
+    if (pl.to < pl.from) fail(file, "file", "its name's frames end before they start");
     if (lib_.symbols_.count(file)) fail(file, "file", "read twice");
     SymbolDef& holder = lib_.symbols_[file];
     holder.name = file;
     holder.file = file;
+    holder.frames = pl.to - pl.from + 1;
     holder.deferredFile = file;
-    PlacementDef pl;
     pl.kind = PlacementDef::Symbol;
     pl.symbolName = file;
-    pl.from = pl.to = *scene->frameOf(label);
-    pl.origin = file + ": the objects of frame '" + label + "'";
-    scene->children.push_back(pl);
+    pl.followsParent = true;
+    pl.origin = file + ": the objects of its frames";
+    scene.children.push_back(pl);
   }
 
-  void readFrameObjects(const std::string& file, const std::string& label, const json& ext,
-                        SymbolDef& holder) {
+  // The objects the file adds to the scene, on the holder's frames: the scene's frames shifted.
+  void readFrameObjects(const std::string& file, const json& ext, SymbolDef& holder) {
     if (!ext.is_object()) fail(file, "extend", "must be an object of symbol: [children]");
+    const SymbolDef& scene = lib_.symbols_.at(kScene);
+    const PlacementDef* standing = nullptr;
+    for (const PlacementDef& pl : scene.children)
+      if (pl.symbolName == holder.name) standing = &pl;
+    if (!standing) fail(file, "file", "has no place on the scene");
     for (const auto& [name, list] : ext.items()) {
-      auto it = lib_.symbols_.find(name);
-      if (it == lib_.symbols_.end()) fail(file, "extend '" + name + "'", "no symbol of that name");
+      if (name != kScene)
+        fail(file, "extend '" + name + "'", std::string("a file read late adds to ") + kScene + " only");
       if (!list.is_array()) fail(file, "extend '" + name + "'", "must be an array of children");
-      const SymbolDef& scene = it->second;
-      const std::optional<int> frame = scene.frameOf(label);
       for (size_t i = 0; i < list.size(); ++i) {
         PlacementDef pl = readPlacement(file, scene, list[i], i);
-        if (!frame || pl.from != *frame || pl.to != *frame)
-          throw ContentError(pl.origin + ": a level's file adds objects to its own frame '" + label +
-                             "' only");
-        pl.from = pl.to = 1;
+        if (pl.from < standing->from || pl.to > standing->to)
+          throw ContentError(pl.origin + ": stands outside the frames " + std::to_string(standing->from) +
+                             " to " + std::to_string(standing->to) + " that its file's name gives");
+        const int shift = standing->from - 1;
+        pl.from -= shift;
+        pl.to -= shift;
+        for (Key& k : pl.keys) k.frame -= shift;
         holder.children.push_back(std::move(pl));
       }
     }
@@ -508,14 +536,15 @@ class ContentReader {
     }
   }
 
-  // A level's symbols are named after it ("l4_handle" lives in levels/l4.json): another file
-  // that uses one has that level's file read first.
+  // A symbol of a file read late is there once that file is: a level's symbols are named after
+  // it ("l4_handle" lives in levels/l4.json), so its file is read first; failing that, the files
+  // still waiting are read until one of them defines the symbol.
   void readOwnerOf(const std::string& symbolName) {
-    size_t cut = symbolName.find('_');
-    if (cut == std::string::npos) return;
-    const std::string label = symbolName.substr(0, cut);
-    for (auto& [name, def] : lib_.symbols_)
-      if (!def.deferredFile.empty() && frameLabelOf(def.deferredFile) == label) lib_.readDeferred(def);
+    const std::string label = symbolName.substr(0, symbolName.find('_'));
+    for (const char* folder : {"levels/", "levels/unbuilt/"})
+      if (const SymbolDef* def = lib_.symbol(folder + label + ".json")) lib_.readDeferred(*def);
+    for (auto it = lib_.symbols_.begin(); it != lib_.symbols_.end() && !lib_.symbols_.count(symbolName); ++it)
+      lib_.readDeferred(it->second);
   }
 
   // Start frames name frames of the child's symbol, known only once every file is read.
@@ -571,8 +600,8 @@ void Library::loadDirectory(const std::string& dir) {
   for (const auto& f : files) {
     // Lexically: asking the file system for canonical paths cost the web build more than reading.
     const std::string name = f.lexically_relative(dir).generic_string();
-    if (std::string label = frameLabelOf(name); !label.empty()) {
-      documents_.push_back({name, "", label});
+    if (auto span = frameSpanOf(name)) {
+      documents_.push_back({name, "", span->first, span->second});
       continue;
     }
     std::string text;
@@ -583,7 +612,7 @@ void Library::loadDirectory(const std::string& dir) {
 }
 
 void Library::loadText(const std::string& text, const std::string& file) {
-  documents_.push_back({file, text, ""});
+  documents_.push_back({file, text, "", ""});
 }
 
 void Library::link() {
@@ -608,6 +637,15 @@ void Library::readDeferred(const SymbolDef& pending) const {
     holder.children.clear();
     if (failure_.empty()) failure_ = e.what();
   }
+}
+
+bool Library::readNextDeferred() const {
+  for (const auto& [name, def] : symbols_)
+    if (!def.deferredFile.empty()) {
+      readDeferred(def);
+      return true;
+    }
+  return false;
 }
 
 void Library::readAllDeferred() const {

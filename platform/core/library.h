@@ -21,10 +21,11 @@ class ContentError : public std::runtime_error {
 class Library {
  public:
   // Reads every *.json file below `dir` (sorted by path, so the result does not depend on the
-  // order the file system lists them). Throws ContentError. A level's file (`levels/lN.json`,
-  // or its scaffolding `levels/unbuilt/lN.json`) holds only the objects of the scene's frame
-  // "lN" and is read when that frame is first shown: reading all fifty at start-up would be
-  // most of the web game's time to its first picture.
+  // order the file system lists them). Throws ContentError. A file that fills frames of the
+  // scene, a level's `levels/lN.json` (or its scaffolding `levels/unbuilt/lN.json`) or one
+  // named `NAME@FIRST-LAST.json`, holds only objects of those frames and is read when one of
+  // them is first shown: reading them all at start-up was most of the web game's time to its
+  // first picture.
   void loadDirectory(const std::string& dir);
   // Reads one file's text; `file` names it in messages. Call `link` after the last one.
   void loadText(const std::string& text, const std::string& file);
@@ -35,6 +36,9 @@ class Library {
   // other). A broken file leaves the symbol empty and its message in `failure`, which every
   // platform checks after each event, stopping the game as broken content at start-up does.
   void readDeferred(const SymbolDef& def) const;
+  // Reads one file that still waits, if there is one (true): a platform with time to spare
+  // between frames reads them before they are needed.
+  bool readNextDeferred() const;
   // Reads every file that still waits, so that a check finds what a player would. Throws
   // ContentError.
   void readAllDeferred() const;
@@ -54,7 +58,7 @@ class Library {
   struct Document {
     std::string file;
     std::string text;
-    std::string deferredLabel;  // a level's file: the frame it fills, its text read later
+    std::string deferredFirst, deferredLast;  // a file read late: the frames it fills
   };
   std::vector<Document> documents_;  // read by `link`, palettes first
   std::map<std::string, Color> palette_;

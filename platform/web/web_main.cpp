@@ -127,6 +127,9 @@ EM_BOOL onAnimationFrame(double now, void*) {
   }
   if (page->run->stage.needsDrawing()) draw();
   page->audio.renderPending(emscripten_get_now() + kSoundMsPerFrame);
+  // The files of the title, the screens and the levels are read one a frame after the first
+  // picture, so that none has to be read at the moment its frame is first shown.
+  page->library.readNextDeferred();
   if (stopIfBroken()) {
     page->looping = false;
     return EM_FALSE;

@@ -98,7 +98,7 @@ class ContentFolder : public ::testing::Test {
     std::string tmpl = (std::filesystem::temp_directory_path() / "drav-content-XXXXXX").string();
     dir = mkdtemp(tmpl.data());
     write("palette.json", kPalette);
-    write("scene.json", R"({"symbols": {"scene": {"frames": 3, "labels": {"l1": 2, "l2": 3},
+    write("scene.json", R"({"symbols": {"game_scene": {"frames": 3, "labels": {"l1": 2, "l2": 3},
       "children": [{"name": "top", "frames": [2, 3], "depth": 5, "shape": {"rect": [0,0,1,1], "fill": "dark"}}]}}})");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -114,13 +114,13 @@ class ContentFolder : public ::testing::Test {
 TEST_F(ContentFolder, ALevelsFileIsReadWhenItsFrameIsFirstShown) {
   write("levels/l1.json",
         R"({"symbols": {"l1_dot": {"children": [{"shape": {"circle": [0,0,3], "fill": "dark"}}]}},
-    "extend": {"scene": [{"name": "dot", "symbol": "l1_dot", "frames": "l1", "x": 7}]}})");
+    "extend": {"game_scene": [{"name": "dot", "symbol": "l1_dot", "frames": "l1", "x": 7}]}})");
   write("levels/unbuilt/l2.json", R"({"symbols": {"l2_card": {"children": [{"symbol": "l1_dot"}]}},
-    "extend": {"scene": [{"name": "card", "symbol": "l2_card", "frames": "l2"}]}})");
+    "extend": {"game_scene": [{"name": "card", "symbol": "l2_card", "frames": "l2"}]}})");
   Library lib;
   lib.loadDirectory(dir);
   EXPECT_EQ(lib.symbol("l1_dot"), nullptr);
-  auto clip = lib.instantiate("scene");
+  auto clip = lib.instantiate("game_scene");
   clip->gotoAndStop("l1");
   ASSERT_NE(clip->find("dot"), nullptr);
   EXPECT_EQ(clip->find("dot")->x(), 7);
@@ -128,6 +128,27 @@ TEST_F(ContentFolder, ALevelsFileIsReadWhenItsFrameIsFirstShown) {
   EXPECT_EQ(lib.symbol("l2_card"), nullptr);
   clip->gotoAndStop("l2");
   EXPECT_NE(clip->find("card"), nullptr);  // its own symbol uses level 1's, read already
+  EXPECT_TRUE(lib.failure().empty()) << lib.failure();
+}
+
+// A file named after the frames it fills is read when the first of them is shown; an object on
+// several of them stays one object from frame to frame, as it would on the scene itself.
+TEST_F(ContentFolder, AFileOfSeveralFramesKeepsItsObjectsAcrossThem) {
+  write("intro@1-2.json", R"({"extend": {"game_scene": [
+    {"name": "both", "frames": [1, "l1"], "shape": {"circle": [0,0,3], "fill": "dark"}},
+    {"name": "second", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}, "keys": [{"f": 2, "x": 9}]}]}})");
+  Library lib;
+  lib.loadDirectory(dir);
+  auto clip = lib.instantiate("game_scene");
+  DisplayObject* both = clip->find("both");
+  ASSERT_NE(both, nullptr);
+  EXPECT_EQ(clip->find("second"), nullptr);
+  clip->gotoAndStop("l1");
+  EXPECT_EQ(clip->find("both"), both);
+  ASSERT_NE(clip->find("second"), nullptr);
+  EXPECT_EQ(clip->find("second")->x(), 9);  // its key on the scene's frame 2
+  clip->gotoAndStop("l2");
+  EXPECT_EQ(clip->find("both"), nullptr);
   EXPECT_TRUE(lib.failure().empty()) << lib.failure();
 }
 
@@ -145,7 +166,7 @@ TEST_P(BrokenLevelFile, LeavesItsFrameEmptyAndSaysWhy) {
   write("levels/l2.json", GetParam().json);
   Library lib;
   lib.loadDirectory(dir);
-  auto clip = lib.instantiate("scene");
+  auto clip = lib.instantiate("game_scene");
   clip->gotoAndStop("l2");
   EXPECT_EQ(clip->numChildren(), 2u);  // the top, and the empty holder of the level's objects
   EXPECT_NE(lib.failure().find(GetParam().mustSay), std::string::npos) << lib.failure();
@@ -157,14 +178,15 @@ TEST_P(BrokenLevelFile, LeavesItsFrameEmptyAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLevelFile,
-    ::testing::Values(BrokenLevelCase{"Syntax", "{\"extend\": ", "not valid JSON"},
-                      BrokenLevelCase{"OtherFrame", R"({"extend": {"scene": [{"name": "x", "frames": "l1",
+    ::testing::Values(
+        BrokenLevelCase{"Syntax", "{\"extend\": ", "not valid JSON"},
+        BrokenLevelCase{"OtherFrame", R"({"extend": {"game_scene": [{"name": "x", "frames": "l1",
                         "shape": {"circle": [0,0,1], "fill": "dark"}}]}})",
-                                      "its own frame 'l2' only"},
-                      BrokenLevelCase{"UnknownSymbol",
-                                      R"({"extend": {"scene": [{"symbol": "l9_gone", "frames": "l2"}]}})",
-                                      "unknown symbol 'l9_gone'"},
-                      BrokenLevelCase{"Colours", R"({"palette": {"pink": "#ff00ff"}})", "only palette.json"}),
+                        "stands outside the frames 3 to 3"},
+        BrokenLevelCase{"UnknownSymbol",
+                        R"({"extend": {"game_scene": [{"symbol": "l9_gone", "frames": "l2"}]}})",
+                        "unknown symbol 'l9_gone'"},
+        BrokenLevelCase{"Colours", R"({"palette": {"pink": "#ff00ff"}})", "only palette.json"}),
     [](const ::testing::TestParamInfo<BrokenLevelCase>& p) { return p.param.what; });
 
 TEST(Content, SvgPathDataIsReadAbsoluteAndRelative) {
