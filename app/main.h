@@ -13,6 +13,7 @@
 #include "levels/arrow_chains_fields.h"
 #include "levels/arrow_taps_fields.h"
 #include "levels/sliding_blocks_fields.h"
+#include "levels/tile_toggles_fields.h"
 #include "levels/trail_drag_fields.h"
 #include "library.h"
 #include "services.h"
@@ -30,7 +31,8 @@ class Main : public Application,
              public TrailDragFields,
              public SlidingBlockFields,
              public ArrowTapFields,
-             public ArrowChainFields {
+             public ArrowChainFields,
+             public TileToggleFields {
  public:
   explicit Main(Host& host);
 

@@ -1,0 +1,164 @@
+// Levels 8, 19 and 38: taps switch tiles between two looks.
+// Level 8: 75 tiles in five groups of 15; a first tap opens a tile, a further tap pushes it, and
+// each group is solved by pushing its one tile with a DRAV centre.
+// Level 19: 25 buttons joined by lines into one closed loop; they must be lit one after another
+// along the loop, and a button off the loop's next step puts every light out.
+// Level 38: a 7 x 5 grid of blocks joined in hidden pairs; a tap marks the tapped block's partner,
+// and tapping that partner next completes the pair. Every block marked solves it.
+
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "level/level_registry.h"
+
+namespace drav {
+
+namespace {
+
+// ---- Level 38: paired blocks ----
+
+constexpr int kRows = 7;
+constexpr int kColumns = 5;
+constexpr int kStride = 7;  // blokArray keeps seven places a row, two of them never used
+constexpr int kBlockWidth = 122;
+// The marking transition plays the block into its marked look, the game's DRAV colour, and
+// stops there.
+const char* const kMarking = "naardonker";
+constexpr int kMarkedFrame = 12;
+constexpr int kLoneBlock = 64;  // marked from the start, with no partner
+const char* const kPairHandler = "onL38ButtonClickEvent";
+
+// Each pair once, as two row-and-column numbers.
+constexpr int kPairs[][2] = {{11, 52}, {12, 35}, {13, 25}, {14, 71}, {15, 54}, {21, 53},
+                             {22, 74}, {23, 62}, {24, 45}, {31, 55}, {32, 73}, {33, 51},
+                             {34, 75}, {41, 65}, {42, 44}, {43, 61}, {63, 72}};
+
+std::string cell(int rc) { return std::to_string(rc); }
+
+int partner(int rc) {
+  for (const auto& pair : kPairs) {
+    if (pair[0] == rc) return pair[1];
+    if (pair[1] == rc) return pair[0];
+  }
+  return rc;  // the lone block is its own
+}
+
+int& blockState(Main& m, int row, int column) { return m.blokArray[(row - 1) * kStride + (column - 1)]; }
+
+void invertBlock(Main& m, int row, int column) {
+  int& state = blockState(m, row, column);
+  Clip& block = m.clip("blok" + std::to_string(row) + std::to_string(column));
+  if (state == 0) {
+    state = 1;
+    block.gotoAndPlay(kMarking);
+  } else {
+    state = 0;
+    block.gotoAndStop(1);
+  }
+}
+
+void invertBlock2(Main& m, int rc) { invertBlock(m, rc / 10, rc % 10); }
+
+bool allMarked(Main& m) {
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column)
+      if (blockState(m, row, column) != 1) return false;
+  return true;
+}
+
+void showControls(Main& m, const char* picture, const char* area, bool shown) {
+  m.obj(picture).setVisible(shown);
+  m.obj(area).setVisible(shown);
+}
+
+// The partners of 52 and 54 are the top corner blocks, which the quit and hint controls cover:
+// those step aside until the next tap, so that the marked corner can be tapped.
+void openPair(Main& m, int k) {
+  const int p = partner(k);
+  invertBlock2(m, p);
+  m.voorlaatsteklik = p;
+  m.kliktel = 2;
+  if (k == 52) showControls(m, "quit", "quitbutton", false);
+  if (k == 54) showControls(m, "buttonhint", "buttonhintecht", false);
+}
+
+// The pair's partner tapped: the block of the first tap turns with it. Any other block: the first
+// tap's mark goes, and this tap opens nothing.
+void closePair(Main& m, int k) {
+  if (k == m.voorlaatsteklik)
+    invertBlock2(m, partner(k));
+  else
+    invertBlock2(m, m.voorlaatsteklik);
+  m.kliktel = 0;
+}
+
+void onL38ButtonClickEvent(Main& m, const Event& e) {
+  m.playSound("sndBip");
+  const int k = Main::numberAfter(e.currentTarget->name(), "button");
+  const int row = k / 10, column = k % 10;
+  if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
+  if (k == kLoneBlock) {
+    m.clip("blok" + cell(k)).gotoAndPlay(kMarking);
+  } else {
+    ++m.kliktel;
+    showControls(m, "quit", "quitbutton", true);
+    showControls(m, "buttonhint", "buttonhintecht", true);
+    if (m.kliktel == 1)
+      openPair(m, k);
+    else
+      closePair(m, k);
+  }
+  if (allMarked(m)) m.levelsuccess = true;
+}
+
+void setUpLevel38(Main& m) {
+  m.kliktel = 0;
+  m.voorlaatsteklik = 0;
+  m.blokhoogte = (m.sceneschermhoogte * 2 + 6) / 7;  // the ceiling of 2H/7
+  m.blokhoogteb = m.blokhoogte + 2;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const std::string rc = std::to_string(row) + std::to_string(column);
+      Clip& block = m.clip("blok" + rc);
+      DisplayObject& target = m.obj("button" + rc);
+      for (DisplayObject* o : {static_cast<DisplayObject*>(&block), &target}) {
+        o->setHeight(m.blokhoogteb);
+        o->setWidth(kBlockWidth);
+        o->setY((row - 4) * m.blokhoogte);
+      }
+      block.gotoAndStop(1);
+      DisplayObject& ball = m.obj("bal" + rc);
+      ball.setX(block.x());
+      ball.setY(block.y());
+      ball.setVisible(true);
+      blockState(m, row, column) = 0;
+      m.listen(target, Ev::Press, kPairHandler, [&m](const Event& e) { onL38ButtonClickEvent(m, e); });
+    }
+  }
+  blockState(m, kLoneBlock / 10, kLoneBlock % 10) = 1;
+  m.clip("blok" + cell(kLoneBlock)).gotoAndStop(kMarkedFrame);
+  m.obj("lv10").setY(2 * m.blokhoogte);
+}
+
+void tearDownLevel38(Main& m) {
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column)
+      m.unlisten("button" + std::to_string(row) + std::to_string(column), Ev::Press, kPairHandler);
+  m.obj("lv10").setVisible(false);
+}
+
+std::vector<std::string> level38Names() {
+  std::vector<std::string> names = {"lv10"};
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column)
+      for (const char* prefix : {"blok", "button", "bal"})
+        names.push_back(prefix + std::to_string(row) + std::to_string(column));
+  return names;
+}
+
+const LevelRegistration level38(38, {setUpLevel38, nullptr, tearDownLevel38, level38Names()});
+
+}  // namespace
+
+}  // namespace drav

@@ -1,0 +1,114 @@
+// Levels 8, 19 and 38: tiles switched by taps, played through the pointer.
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace drav {
+namespace {
+
+using testing::GameTest;
+
+std::string taps(const std::string& prefix, const std::string& numbers) {
+  std::istringstream in(numbers);
+  std::string script, n;
+  while (in >> n) script += "tap " + prefix + n + "\n";
+  return script;
+}
+
+class TileToggles : public GameTest {
+ protected:
+  void startLevel(int n) {
+    start(Start::atLevel(n));
+    play("frames 20");
+  }
+  // The level's listeners are gone and what it hides is hidden.
+  void expectNoListeners(const std::vector<std::string>& names) {
+    for (const std::string& name : names) EXPECT_FALSE(session->lookup(name)->hasAnyListener()) << name;
+  }
+};
+
+// ---- Level 38 ----
+
+constexpr int kMarkedFrame = 12;
+
+std::vector<std::string> level38Cells() {
+  std::vector<std::string> cells;
+  for (int row = 1; row <= 7; ++row)
+    for (int column = 1; column <= 5; ++column) cells.push_back(std::to_string(row) + std::to_string(column));
+  return cells;
+}
+
+class PairedBlocks : public TileToggles {
+ protected:
+  int state(const std::string& rc) { return game().blokArray[(rc[0] - '1') * 7 + (rc[1] - '1')]; }
+  // Exactly the blocks listed are marked, in the state and in the picture.
+  void expectMarked(std::set<std::string> marked) {
+    play("frames 12");
+    for (const std::string& rc : level38Cells()) {
+      const bool on = marked.count(rc) > 0;
+      EXPECT_EQ(state(rc), on ? 1 : 0) << rc;
+      EXPECT_EQ(value("blok" + rc + ".frame"), on ? std::to_string(kMarkedFrame) : "1") << rc;
+    }
+  }
+};
+
+TEST_F(PairedBlocks, Level38StartsWithTheLoneBlockMarkedAndSolvesWithEveryPair) {
+  startLevel(38);
+  expectMarked({"64"});
+  play(
+      "expect kliktel 0\nexpect lv10.y 344\nexpect bal11.x -240\nexpect bal11.y -516\nexpect blok75.height "
+      "174");
+  start(Start::atLevel(38));
+  playSolution(38);
+  play("expect lvl 38\nframes 1\nexpect lvl 39\nexpect lv10.visible 0");
+  std::vector<std::string> targets;
+  for (const std::string& rc : level38Cells()) targets.push_back("button" + rc);
+  expectNoListeners(targets);
+}
+
+// Taps on the blocks, and what they leave: the marked blocks, the step within a pair and which
+// of the top controls show. Level 38 starts with the hint button still hidden.
+struct PairCase {
+  const char* name;
+  const char* taps;
+  std::set<std::string> marked;
+  int kliktel;
+  bool quitShown, hintShown;
+};
+
+class PairedBlockTaps : public PairedBlocks, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairedBlockTaps, TapsLeaveThePairsAsTheyShould) {
+  const PairCase& c = GetParam();
+  startLevel(38);
+  play(taps("button", c.taps));
+  expectMarked(c.marked);
+  EXPECT_EQ(game().kliktel, c.kliktel);
+  play(std::string("expect quit.visible ") + (c.quitShown ? "1" : "0") + "\nexpect quitbutton.visible " +
+       (c.quitShown ? "1" : "0") + "\nexpect buttonhint.visible " + (c.hintShown ? "1" : "0") +
+       "\nexpect buttonhintecht.visible " + (c.hintShown ? "1" : "0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level38, PairedBlockTaps,
+    ::testing::Values(
+        PairCase{"FirstTapMarksThePartner", "12", {"64", "35"}, 2, true, true},
+        PairCase{"PartnerTappedNextMarksThePair", "12 35", {"64", "12", "35"}, 0, true, true},
+        PairCase{"EitherBlockMayOpenThePair", "35 12", {"64", "12", "35"}, 0, true, true},
+        PairCase{"LoneBlockBetweenTheTapsKeepsThePairOpen", "12 64 35", {"64", "12", "35"}, 0, true, true},
+        PairCase{"LoneBlockAloneChangesNothing", "64 64", {"64"}, 0, true, false},
+        PairCase{"AnotherBlockUndoesTheFirstTapAndOpensNothing", "12 13", {"64"}, 0, true, true},
+        PairCase{"TheFirstTapAgainUndoesIt", "12 12", {"64"}, 0, true, true},
+        PairCase{"AMarkedPairTappedAgainClearsBoth", "12 35 12 35", {"64"}, 0, true, true},
+        PairCase{"ThePartnerOfTheTopLeftCornerMovesTheQuitControlAside", "52", {"64", "11"}, 2, false, true},
+        PairCase{"ThePartnerOfTheTopRightCornerMovesTheHintControlAside", "54", {"64", "15"}, 2, true, false},
+        PairCase{
+            "TheNextTapBringsTheControlsBack", "52 11 54 15", {"64", "11", "52", "15", "54"}, 0, true, true}),
+    [](const ::testing::TestParamInfo<PairCase>& p) { return p.param.name; });
+
+}  // namespace
+}  // namespace drav
