@@ -16,6 +16,78 @@ namespace drav {
 
 namespace {
 
+// ---- Level 19: light the buttons along the loop ----
+
+constexpr int kLoopButtons = 25;
+const char* const kDravTransition = "naardrav";
+const char* const kLoopHandler = "onL9ButtonClickEvent";
+
+std::string buttonName(int n) { return "button" + std::to_string(n); }
+
+// Every light out: the loop may be started again from any button.
+void resetL9(Main& m) {
+  m.buttontel = 0;
+  for (int n = 1; n <= kLoopButtons; ++n) {
+    m.clip(buttonName(n)).gotoAndStop(1);
+    m.blokArray[n] = 0;
+  }
+}
+
+void lightButton(Main& m, int k) {
+  m.clip(buttonName(k)).gotoAndPlay(kDravTransition);
+  m.buttontel = k;
+  m.blokArray[k] = 1;
+}
+
+bool allLit(Main& m) {
+  for (int n = 1; n <= kLoopButtons; ++n)
+    if (m.blokArray[n] != 1) return false;
+  return true;
+}
+
+// The lit buttons are one stretch of the loop that grows at the end lit last. Its neighbour
+// behind is lit already, so once two buttons are lit only the way onward is left.
+void onL9ButtonClickEvent(Main& m, const Event& e) {
+  m.playSound("sndBip");
+  const int k = Main::numberAfter(e.currentTarget->name(), "button");
+  if (k < 1 || k > kLoopButtons || m.blokArray[k] == 1) return;
+  if (m.buttontel == 0) {
+    lightButton(m, k);
+  } else {
+    m.rem2 = m.buttontel == kLoopButtons ? 1 : m.buttontel + 1;
+    m.rem3 = m.buttontel == 1 ? kLoopButtons : m.buttontel - 1;
+    if (k == m.rem2 || k == m.rem3)
+      lightButton(m, k);
+    else
+      resetL9(m);
+  }
+  if (allLit(m)) m.levelsuccess = true;
+}
+
+void setUpLevel19(Main& m) {
+  m.rem2 = 0;
+  m.rem3 = 0;
+  resetL9(m);
+  for (int n = 1; n <= kLoopButtons; ++n)
+    m.listen(m.obj(buttonName(n)), Ev::Press, kLoopHandler,
+             [&m](const Event& e) { onL9ButtonClickEvent(m, e); });
+}
+
+void tearDownLevel19(Main& m) {
+  for (int n = 1; n <= kLoopButtons; ++n) {
+    m.unlisten(buttonName(n), Ev::Press, kLoopHandler);
+    m.obj(buttonName(n)).setVisible(false);
+  }
+  m.obj("lv9zadiv").setVisible(false);
+  m.obj("lv9arrows").setVisible(false);
+}
+
+std::vector<std::string> level19Names() {
+  std::vector<std::string> names = {"lv9zadiv", "lv9arrows"};
+  for (int n = 1; n <= kLoopButtons; ++n) names.push_back(buttonName(n));
+  return names;
+}
+
 // ---- Level 38: paired blocks ----
 
 constexpr int kRows = 7;
@@ -157,6 +229,7 @@ std::vector<std::string> level38Names() {
   return names;
 }
 
+const LevelRegistration level19(19, {setUpLevel19, nullptr, tearDownLevel19, level19Names()});
 const LevelRegistration level38(38, {setUpLevel38, nullptr, tearDownLevel38, level38Names()});
 
 }  // namespace

@@ -110,5 +110,67 @@ INSTANTIATE_TEST_SUITE_P(
             "TheNextTapBringsTheControlsBack", "52 11 54 15", {"64", "11", "52", "15", "54"}, 0, true, true}),
     [](const ::testing::TestParamInfo<PairCase>& p) { return p.param.name; });
 
+// ---- Level 19 ----
+
+constexpr int kLitFrame = 8;
+
+class LoopButtons : public TileToggles {
+ protected:
+  // Exactly the buttons listed are lit, in the state and in the picture.
+  void expectLit(const std::set<int>& lit) {
+    play("frames 8");
+    for (int n = 1; n <= 25; ++n) {
+      const bool on = lit.count(n) > 0;
+      EXPECT_EQ(game().blokArray[n], on ? 1 : 0) << n;
+      EXPECT_EQ(value("button" + std::to_string(n) + ".frame"), on ? std::to_string(kLitFrame) : "1") << n;
+    }
+  }
+};
+
+TEST_F(LoopButtons, Level19SolvesWithTheWholeLoopLitAndClearsAway) {
+  startLevel(19);
+  expectLit({});
+  playSolution(19);
+  play("expect lvl 19\nframes 1\nexpect lvl 20\nexpect lv9zadiv.visible 0\nexpect lv9arrows.visible 0");
+  std::vector<std::string> buttons;
+  for (int n = 1; n <= 25; ++n) buttons.push_back("button" + std::to_string(n));
+  expectNoListeners(buttons);
+  for (const std::string& button : buttons) play("expect " + button + ".visible 0");
+}
+
+// Taps on the buttons, and the lit stretch of the loop they leave, with the button lit last.
+struct LoopCase {
+  const char* name;
+  const char* taps;
+  std::set<int> lit;
+  int last;
+};
+
+class LoopButtonTaps : public LoopButtons, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(LoopButtonTaps, TapsLightTheLoopInOrderOrPutItOut) {
+  const LoopCase& c = GetParam();
+  startLevel(19);
+  play(taps("button", c.taps));
+  expectLit(c.lit);
+  EXPECT_EQ(game().buttontel, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19, LoopButtonTaps,
+    ::testing::Values(LoopCase{"AnyButtonMayStart", "7", {7}, 7},
+                      LoopCase{"EitherNeighbourMayFollowTheFirst", "7 6", {7, 6}, 6},
+                      LoopCase{"OnceTwoAreLitTheWayBackIsClosed", "1 25 2", {}, 0},
+                      LoopCase{"TwentyFiveIsFollowedByOne", "24 25 1", {24, 25, 1}, 1},
+                      LoopCase{"OneIsFollowedByTwentyFive", "2 1 25", {2, 1, 25}, 25},
+                      LoopCase{"ALitButtonNeitherPutsOutNorAdvances", "5 6 5 6", {5, 6}, 6},
+                      LoopCase{"AButtonOffTheLoopPutsEveryLightOut", "1 2 3 9", {}, 0},
+                      LoopCase{"AfterALightsOutAnyButtonStartsAgain", "1 2 9 9", {9}, 9},
+                      // The lines of 15 to 16 and of 19 to 20 cross: going on straight is right,
+                      // turning at the crossing is not.
+                      LoopCase{"StraightOverACrossing", "14 15 16", {14, 15, 16}, 16},
+                      LoopCase{"TurningAtACrossingPutsEveryLightOut", "14 15 20", {}, 0}),
+    [](const ::testing::TestParamInfo<LoopCase>& p) { return p.param.name; });
+
 }  // namespace
 }  // namespace drav
