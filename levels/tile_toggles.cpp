@@ -16,6 +16,101 @@ namespace drav {
 
 namespace {
 
+// ---- Level 8: push the tiles with a DRAV centre ----
+
+constexpr int kGroups = 5;
+constexpr int kTilesPerGroup = 15;
+constexpr int kTiles = kGroups * kTilesPerGroup;
+constexpr int kTargetTiles[kGroups] = {9, 22, 40, 55, 68};
+// A tile's frames: 1 closed, "open" at 2 plays the opening and stops open; "push" dips an open
+// tile and stops open again, so that a push never looks like a tile closing or opening anew.
+const char* const kOpening = "open";
+const char* const kPush = "push";
+constexpr int kPlainCentre = 1;
+constexpr int kDravCentre = 2;
+constexpr int kSolvedCentre = 3;
+const char* const kTileHandler = "onL8TileClickEvent";
+
+std::string tileName(int k) { return "b" + std::to_string(k); }
+
+// The centre shows through an open tile; a tile whose art lacks one changes nothing.
+void showCentre(Main& m, int k, int frame) {
+  if (Clip* centre = m.clip(tileName(k)).findAs<Clip>("bol")) centre->gotoAndStop(frame);
+}
+
+bool& groupSolved(Main& m, int group) {
+  switch (group) {
+    case 1:
+      return m.b1state;
+    case 2:
+      return m.b2state;
+    case 3:
+      return m.b3state;
+    case 4:
+      return m.b4state;
+    default:
+      return m.b5state;
+  }
+}
+
+void showGroupCentres(Main& m, int group, int frame) {
+  for (int i = 1; i <= kTilesPerGroup; ++i) showCentre(m, (group - 1) * kTilesPerGroup + i, frame);
+}
+
+// A push is judged within the tile's own group: its target solves it, any other tile undoes it.
+void pushTile(Main& m, int k) {
+  const int group = (k - 1) / kTilesPerGroup + 1;
+  const int target = kTargetTiles[group - 1];
+  m.clip(tileName(k)).gotoAndPlay(kPush);
+  groupSolved(m, group) = k == target;
+  if (k == target) {
+    showGroupCentres(m, group, kSolvedCentre);
+  } else {
+    showGroupCentres(m, group, kPlainCentre);
+    showCentre(m, target, kDravCentre);
+  }
+  for (int g = 1; g <= kGroups; ++g)
+    if (!groupSolved(m, g)) return;
+  m.obj("lv42").setVisible(false);
+  m.levelsuccess = true;
+}
+
+void onL8TileClickEvent(Main& m, const Event& e) {
+  m.playSound("sndBip");
+  const int k = Main::numberAfter(e.currentTarget->name(), "b");
+  if (k < 1 || k > kTiles) return;
+  Clip& tile = m.clip(tileName(k));
+  // The first tap only opens the tile, a target tile too.
+  if (tile.currentFrame() == 1)
+    tile.gotoAndPlay(kOpening);
+  else
+    pushTile(m, k);
+}
+
+void setUpLevel8(Main& m) {
+  for (int g = 1; g <= kGroups; ++g) groupSolved(m, g) = false;
+  for (int k = 1; k <= kTiles; ++k) {
+    m.clip(tileName(k)).gotoAndStop(1);
+    showCentre(m, k, kPlainCentre);
+    m.listen(m.obj(tileName(k)), Ev::Press, kTileHandler, [&m](const Event& e) { onL8TileClickEvent(m, e); });
+  }
+  for (int target : kTargetTiles) showCentre(m, target, kDravCentre);
+}
+
+void tearDownLevel8(Main& m) {
+  for (int k = 1; k <= kTiles; ++k) m.unlisten(tileName(k), Ev::Press, kTileHandler);
+  m.obj("lv42").setVisible(false);
+}
+
+std::vector<std::string> level8Names() {
+  std::vector<std::string> names = {"lv42"};
+  for (int k = 1; k <= kTiles; ++k) {
+    names.push_back(tileName(k));
+    names.push_back(tileName(k) + "/bol");
+  }
+  return names;
+}
+
 // ---- Level 19: light the buttons along the loop ----
 
 constexpr int kLoopButtons = 25;
@@ -229,6 +324,7 @@ std::vector<std::string> level38Names() {
   return names;
 }
 
+const LevelRegistration level8(8, {setUpLevel8, nullptr, tearDownLevel8, level8Names()});
 const LevelRegistration level19(19, {setUpLevel19, nullptr, tearDownLevel19, level19Names()});
 const LevelRegistration level38(38, {setUpLevel38, nullptr, tearDownLevel38, level38Names()});
 

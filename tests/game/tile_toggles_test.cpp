@@ -1,5 +1,6 @@
 // Levels 8, 19 and 38: tiles switched by taps, played through the pointer.
 
+#include <array>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,6 +110,77 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{
             "TheNextTapBringsTheControlsBack", "52 11 54 15", {"64", "11", "52", "15", "54"}, 0, true, true}),
     [](const ::testing::TestParamInfo<PairCase>& p) { return p.param.name; });
+
+// ---- Level 8 ----
+
+constexpr int kTargetTiles[] = {9, 22, 40, 55, 68};
+
+class PushTiles : public TileToggles {
+ protected:
+  // Each group's flag and centres: a solved group shows the solved centre on all 15 tiles, any
+  // other shows the DRAV centre on its target alone. The tiles listed are open, the rest closed,
+  // also once every animation has run out.
+  void expectBoard(const std::array<bool, 5>& solved, const std::set<int>& open) {
+    play("frames 30");
+    const bool flags[] = {game().b1state, game().b2state, game().b3state, game().b4state, game().b5state};
+    for (int g = 0; g < 5; ++g) {
+      EXPECT_EQ(flags[g], solved[g]) << "group " << g + 1;
+      for (int k = g * 15 + 1; k <= g * 15 + 15; ++k) {
+        const char* centre = solved[g] ? "3" : k == kTargetTiles[g] ? "2" : "1";
+        EXPECT_EQ(value("b" + std::to_string(k) + "/bol.frame"), centre) << k;
+      }
+    }
+    for (int k = 1; k <= 75; ++k)
+      EXPECT_EQ(value("b" + std::to_string(k) + ".frame") != "1", open.count(k) > 0) << k;
+  }
+};
+
+TEST_F(PushTiles, Level8SolvesWithEveryGroupsTargetPushed) {
+  startLevel(8);
+  expectBoard({}, {});
+  playSolution(8);
+  play("expect lvl 8\nexpect lv42.visible 0\nframes 1\nexpect lvl 9");
+  std::vector<std::string> tiles;
+  for (int k = 1; k <= 75; ++k) tiles.push_back("b" + std::to_string(k));
+  expectNoListeners(tiles);
+}
+
+// Taps on the tiles ("f" lets the animations run), and the groups and open tiles they leave.
+struct PushCase {
+  const char* name;
+  const char* taps;
+  std::array<bool, 5> solved;
+  std::set<int> open;
+};
+
+class PushTileTaps : public PushTiles, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushTileTaps, TapsOpenThenPushWithinTheGroup) {
+  const PushCase& c = GetParam();
+  startLevel(8);
+  std::istringstream in(c.taps);
+  std::string script, step;
+  while (in >> step) script += step == "f" ? "frames 30\n" : "tap b" + step + "\n";
+  play(script);
+  expectBoard(c.solved, c.open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level8, PushTileTaps,
+    ::testing::Values(PushCase{"TheFirstTapOnATargetOnlyOpensIt", "9", {}, {9}},
+                      PushCase{"PushingTheTargetSolvesItsGroup", "9 9", {true}, {9}},
+                      // An opened tile rests open: a tap long after its opening is a push.
+                      PushCase{"APushLongAfterTheOpening", "9 f 9", {true}, {9}},
+                      PushCase{"PushingTheTargetAgainKeepsItSolved", "9 9 f 9", {true}, {9}},
+                      PushCase{"OpeningATileOfASolvedGroupKeepsItSolved", "9 9 1", {true}, {1, 9}},
+                      PushCase{"AWrongPushUndoesASolvedGroup", "9 9 1 f 1", {}, {1, 9}},
+                      PushCase{"AWrongPushInAnUnsolvedGroupChangesNothing", "1 1 9", {}, {1, 9}},
+                      PushCase{"AWrongPushTouchesNoOtherGroup", "9 9 22 22 16 16", {true}, {9, 16, 22}},
+                      PushCase{"FourGroupsSolvedAreNotEnough",
+                               "9 9 22 22 40 40 55 55 68",
+                               {true, true, true, true, false},
+                               {9, 22, 40, 55, 68}}),
+    [](const ::testing::TestParamInfo<PushCase>& p) { return p.param.name; });
 
 // ---- Level 19 ----
 
