@@ -38,20 +38,11 @@ void showCentre(Main& m, int k, int frame) {
   if (Clip* centre = m.clip(tileName(k)).findAs<Clip>("bol")) centre->gotoAndStop(frame);
 }
 
-bool& groupSolved(Main& m, int group) {
-  switch (group) {
-    case 1:
-      return m.b1state;
-    case 2:
-      return m.b2state;
-    case 3:
-      return m.b3state;
-    case 4:
-      return m.b4state;
-    default:
-      return m.b5state;
-  }
-}
+// One flag a group, true while the group is solved.
+bool Main::*const kGroupSolved[kGroups] = {&Main::b1state, &Main::b2state, &Main::b3state, &Main::b4state,
+                                           &Main::b5state};
+
+bool& groupSolved(Main& m, int group) { return m.*kGroupSolved[group - 1]; }
 
 void showGroupCentres(Main& m, int group, int frame) {
   for (int i = 1; i <= kTilesPerGroup; ++i) showCentre(m, (group - 1) * kTilesPerGroup + i, frame);
@@ -201,7 +192,8 @@ constexpr int kPairs[][2] = {{11, 52}, {12, 35}, {13, 25}, {14, 71}, {15, 54}, {
                              {22, 74}, {23, 62}, {24, 45}, {31, 55}, {32, 73}, {33, 51},
                              {34, 75}, {41, 65}, {42, 44}, {43, 61}, {63, 72}};
 
-std::string cell(int rc) { return std::to_string(rc); }
+// Blocks, their targets and balls are named by prefix, row and column: "blok64", "button64".
+std::string cellName(int row, int column) { return std::to_string(row * 10 + column); }
 
 int partner(int rc) {
   for (const auto& pair : kPairs) {
@@ -215,7 +207,7 @@ int& blockState(Main& m, int row, int column) { return m.blokArray[(row - 1) * k
 
 void invertBlock(Main& m, int row, int column) {
   int& state = blockState(m, row, column);
-  Clip& block = m.clip("blok" + std::to_string(row) + std::to_string(column));
+  Clip& block = m.clip("blok" + cellName(row, column));
   if (state == 0) {
     state = 1;
     block.gotoAndPlay(kMarking);
@@ -266,7 +258,7 @@ void onL38ButtonClickEvent(Main& m, const Event& e) {
   const int row = k / 10, column = k % 10;
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
   if (k == kLoneBlock) {
-    m.clip("blok" + cell(k)).gotoAndPlay(kMarking);
+    m.clip("blok" + std::to_string(k)).gotoAndPlay(kMarking);
   } else {
     ++m.kliktel;
     showControls(m, "quit", "quitbutton", true);
@@ -279,39 +271,42 @@ void onL38ButtonClickEvent(Main& m, const Event& e) {
   if (allMarked(m)) m.levelsuccess = true;
 }
 
+// Row 4 on the centre line and the seven rows over the screen's height; the block clear, its ball
+// on it and its target listened to.
+void setUpCell(Main& m, int row, int column) {
+  const std::string rc = cellName(row, column);
+  Clip& block = m.clip("blok" + rc);
+  DisplayObject& target = m.obj("button" + rc);
+  for (DisplayObject* o : {static_cast<DisplayObject*>(&block), &target}) {
+    o->setHeight(m.blokhoogteb);
+    o->setWidth(kBlockWidth);
+    o->setY((row - 4) * m.blokhoogte);
+  }
+  block.gotoAndStop(1);
+  DisplayObject& ball = m.obj("bal" + rc);
+  ball.setX(block.x());
+  ball.setY(block.y());
+  ball.setVisible(true);
+  blockState(m, row, column) = 0;
+  m.listen(target, Ev::Press, kPairHandler, [&m](const Event& e) { onL38ButtonClickEvent(m, e); });
+}
+
 void setUpLevel38(Main& m) {
   m.kliktel = 0;
   m.voorlaatsteklik = 0;
   m.blokhoogte = (m.sceneschermhoogte * 2 + 6) / 7;  // the ceiling of 2H/7
   m.blokhoogteb = m.blokhoogte + 2;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      const std::string rc = std::to_string(row) + std::to_string(column);
-      Clip& block = m.clip("blok" + rc);
-      DisplayObject& target = m.obj("button" + rc);
-      for (DisplayObject* o : {static_cast<DisplayObject*>(&block), &target}) {
-        o->setHeight(m.blokhoogteb);
-        o->setWidth(kBlockWidth);
-        o->setY((row - 4) * m.blokhoogte);
-      }
-      block.gotoAndStop(1);
-      DisplayObject& ball = m.obj("bal" + rc);
-      ball.setX(block.x());
-      ball.setY(block.y());
-      ball.setVisible(true);
-      blockState(m, row, column) = 0;
-      m.listen(target, Ev::Press, kPairHandler, [&m](const Event& e) { onL38ButtonClickEvent(m, e); });
-    }
-  }
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column) setUpCell(m, row, column);
   blockState(m, kLoneBlock / 10, kLoneBlock % 10) = 1;
-  m.clip("blok" + cell(kLoneBlock)).gotoAndStop(kMarkedFrame);
+  m.clip("blok" + std::to_string(kLoneBlock)).gotoAndStop(kMarkedFrame);
   m.obj("lv10").setY(2 * m.blokhoogte);
 }
 
 void tearDownLevel38(Main& m) {
   for (int row = 1; row <= kRows; ++row)
     for (int column = 1; column <= kColumns; ++column)
-      m.unlisten("button" + std::to_string(row) + std::to_string(column), Ev::Press, kPairHandler);
+      m.unlisten("button" + cellName(row, column), Ev::Press, kPairHandler);
   m.obj("lv10").setVisible(false);
 }
 
@@ -319,8 +314,7 @@ std::vector<std::string> level38Names() {
   std::vector<std::string> names = {"lv10"};
   for (int row = 1; row <= kRows; ++row)
     for (int column = 1; column <= kColumns; ++column)
-      for (const char* prefix : {"blok", "button", "bal"})
-        names.push_back(prefix + std::to_string(row) + std::to_string(column));
+      for (const char* prefix : {"blok", "button", "bal"}) names.push_back(prefix + cellName(row, column));
   return names;
 }
 
