@@ -244,5 +244,43 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"TurningAtACrossingPutsEveryLightOut", "14 15 20", {}, 0}),
     [](const ::testing::TestParamInfo<LoopCase>& p) { return p.param.name; });
 
+// ---- Levels 8 and 19: the board stays clear of the shared controls ----
+
+struct ClearCase {
+  const char* name;
+  int level;
+  const char* prefix;
+  int count;
+};
+
+class ClearOfTheControls : public TileToggles, public ::testing::WithParamInterface<ClearCase> {};
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// Once the hint button shows, no touch area of the board reaches under a top corner control, on
+// the squarest screen and on the tallest.
+TEST_P(ClearOfTheControls, NoTileUnderTheQuitOrHintControl) {
+  const ClearCase& c = GetParam();
+  for (int height : {1440, 2160, 2640}) {
+    start(Start::atLevel(c.level).sized(1080, height));
+    play("frames 170\nexpect buttonhintecht.visible 1");
+    for (const char* control : {"quitbutton", "buttonhintecht"}) {
+      const Rect corner = session->lookup(control)->globalBounds();
+      for (int n = 1; n <= c.count; ++n) {
+        const std::string tile = c.prefix + std::to_string(n);
+        EXPECT_FALSE(overlap(session->lookup(tile)->globalBounds(), corner))
+            << height << ": " << tile << ", " << control;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ClearOfTheControls,
+                         ::testing::Values(ClearCase{"Level8Tiles", 8, "b", 75},
+                                           ClearCase{"Level19Buttons", 19, "button", 25}),
+                         [](const ::testing::TestParamInfo<ClearCase>& p) { return p.param.name; });
+
 }  // namespace
 }  // namespace drav
