@@ -23,6 +23,7 @@
 #include "levels/sliding_blocks_fields.h"
 #include "levels/steering_fields.h"
 #include "levels/swipe_input_fields.h"
+#include "levels/tile_toggles_fields.h"
 #include "levels/title_word_fields.h"
 #include "levels/trail_drag_fields.h"
 #include "library.h"
@@ -51,7 +52,8 @@ class Main : public Application,
              public GestureFields,
              public FishTapFields,
              public HoldPressFields,
-             public SteeringFields {
+             public SteeringFields,
+             public TileToggleFields {
  public:
   explicit Main(Host& host);
 
