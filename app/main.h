@@ -15,6 +15,7 @@
 #include "levels/drag_fit_fields.h"
 #include "levels/hook_pull_fields.h"
 #include "levels/sliding_blocks_fields.h"
+#include "levels/tap_flip_fields.h"
 #include "levels/trail_drag_fields.h"
 #include "library.h"
 #include "services.h"
@@ -34,7 +35,8 @@ class Main : public Application,
              public ArrowTapFields,
              public ArrowChainFields,
              public DragFitFields,
-             public HookPullFields {
+             public HookPullFields,
+             public TapFlipFields {
  public:
   explicit Main(Host& host);
 
