@@ -115,7 +115,8 @@ void Main::handleActivate() {
   if (!musicon) return;
   stopMainSong();
   stopIntroSong();
-  if (backstatus == 5) startMainSong();
+  // Level 50's closing phase is still state 5, but its song has ended for good.
+  if (backstatus == 5 && !mainSongHeld) startMainSong();
 }
 
 bool Main::onKeyDown() {

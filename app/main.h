@@ -23,6 +23,7 @@
 #include "levels/sliding_blocks_fields.h"
 #include "levels/steering_fields.h"
 #include "levels/swipe_input_fields.h"
+#include "levels/tap_flip_fields.h"
 #include "levels/tile_toggles_fields.h"
 #include "levels/title_word_fields.h"
 #include "levels/trail_drag_fields.h"
@@ -53,7 +54,8 @@ class Main : public Application,
              public FishTapFields,
              public HoldPressFields,
              public SteeringFields,
-             public TileToggleFields {
+             public TileToggleFields,
+             public TapFlipFields {
  public:
   explicit Main(Host& host);
 

@@ -4,33 +4,11 @@
 #include <string>
 
 #include "app/main.h"
+#include "screens/title_logo.h"
 
 namespace drav {
 
 namespace {
-
-// Logo pieces and letters that start their animation at a counter of the intro.
-struct LogoStart {
-  int counter;
-  const char* names[2];
-};
-constexpr LogoStart kLogoStarts[] = {
-    {512, {"b14"}},
-    {519, {"b7"}},
-    {525, {"b12"}},
-    {533, {"b3"}},
-    {552, {"b9"}},
-    {559, {"b13"}},
-    {562, {"b8"}},
-    {568, {"b4", "letter2"}},
-    {590, {"b16"}},
-    {592, {"b10"}},
-    {595, {"letter3", "b11"}},
-    {612, {"b2"}},
-    {618, {"letter4", "b6"}},
-    {624, {"b5"}},
-    {628, {"b15"}},
-};
 
 // The covers of the intro's first picture, and the counter at which each is lifted.
 struct Cover {
@@ -124,7 +102,7 @@ void Main::titleStep(int counter) {
   }
   for (const PatternStep& p : kPatterns)
     if (counter == p.counter) showPattern(p.pattern);
-  if (counter == 500) {
+  if (counter == kLogoFirstCounter) {
     sceneScherm->gotoAndStop(4);
     for (const char* name : {"playbutton", "buttonconfig", "buttoninfo"}) obj(name).setVisible(false);
     clip("movier").gotoAndStop(1);
@@ -137,10 +115,7 @@ void Main::titleStep(int counter) {
     layOverlay();
     clip("b1").gotoAndPlay(2);
   }
-  for (const LogoStart& s : kLogoStarts)
-    if (counter == s.counter)
-      for (const char* name : s.names)
-        if (name) clip(name).gotoAndPlay(2);
+  forLogoStartsAt(counter, [this](const char* name) { clip(name).gotoAndPlay(2); });
   if (counter == 740) buildMenu();
 }
 
