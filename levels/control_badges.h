@@ -5,6 +5,8 @@
 // its control, so that the control reads as a badge over a corner cell that is drawn and played
 // like every other cell.
 
+#include <utility>
+
 #include "app/main.h"
 
 namespace drav {

@@ -26,7 +26,7 @@ TEST_P(ControlBadges, PlatesFollowTheControlsFromStartToSuccess) {
   play("frames 1\nexpect quit.visible 0\nexpect quitbadge.visible 0\nexpect hintbadge.visible 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(FullScreenBoards, ControlBadges, ::testing::Values(4, 34),
+INSTANTIATE_TEST_SUITE_P(FullScreenBoards, ControlBadges, ::testing::Values(4, 12, 34, 41),
                          [](const ::testing::TestParamInfo<int>& p) {
                            return "Level" + std::to_string(p.param);
                          });
