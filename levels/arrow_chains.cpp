@@ -232,6 +232,7 @@ void tearDownLevel23(Main& m) {
     m.obj(tileName(i)).setVisible(false);
   }
   m.obj("lv8").setVisible(false);
+  m.obj("stages").setVisible(false);  // the meter goes with the tiles it stands beside
 }
 
 // ---- Registration ----
