@@ -34,6 +34,16 @@ void restartChain22(Main& m) {
 void answerArrow49(Main& m) { m.clip(symbolName(m.buttontel)).gotoAndPlay(2); }
 void restartChain49(Main&) {}
 
+// A wrong press would otherwise look like a right one: its button is marked, and so is the first
+// bead, where the count now goes on from (in level 49 the beads themselves stay as they are).
+void markSlip(Main& m, int k) {
+  Clip& miss = m.clip("miss");
+  miss.setX(m.obj(buttonName(k)).x());
+  miss.setY(m.obj(buttonName(k)).y());
+  miss.gotoAndPlay(2);
+  m.clip("chainstart").gotoAndPlay(2);
+}
+
 void pressArrowButton(Main& m, int k, const std::vector<int>& chain, void (*answer)(Main&),
                       void (*restart)(Main&)) {
   m.playSound("sndBip");
@@ -50,6 +60,7 @@ void pressArrowButton(Main& m, int k, const std::vector<int>& chain, void (*answ
   } else {
     m.buttontel = 0;
     restart(m);
+    markSlip(m, k);
   }
 }
 
@@ -65,6 +76,11 @@ void onL49ButtonClick(Main& m, const Event& e) {
 
 void listenToDirectionButtons(Main& m, const std::string& key, void (*handler)(Main&, const Event&)) {
   m.buttontel = 0;
+  // The slip marks are pictures only: a press on one goes to the button beneath.
+  for (const char* mark : {"miss", "chainstart"}) {
+    m.clip(mark).gotoAndStop(1);
+    m.obj(mark).setTouchable(false);
+  }
   for (int i = 1; i <= kDirectionButtons; ++i) {
     DisplayObject& button = m.obj(buttonName(i));
     button.setVisible(true);
@@ -147,8 +163,16 @@ void showPattern(Main& m, int stage) {
   bollen.setVisible(true);
 }
 
-// A press outside the stage's set sends the player back to the first pattern.
+// The meter beside the tiles shows the stage reached.
+void showStage(Main& m, int stage) { m.clip("stages").gotoAndStop(stage); }
+
+// A press outside the stage's set sends the player back to the first pattern; the meter drains
+// from the stage that was reached, so the fall is seen and not only read off the counter.
 void backToStageOne(Main& m, int k) {
+  if (m.rem1 > 1)
+    m.clip("stages").gotoAndPlay("fall" + std::to_string(m.rem1));
+  else
+    showStage(m, 1);
   showPattern(m, 1);
   darkenTiles(m);
   m.clip(tileName(k)).gotoAndPlay("naardonker");
@@ -163,6 +187,7 @@ void completeStage(Main& m, int k) {
     return;
   }
   showPattern(m, m.rem1);
+  showStage(m, m.rem1);
   darkenTiles(m);
   m.clip(tileName(k)).gotoAndPlay("naargoed");
   clearPressed(m);
@@ -192,6 +217,7 @@ void setUpLevel23(Main& m) {
   m.solutioncheck = false;
   clearPressed(m);
   showPattern(m, 1);
+  showStage(m, 1);
   for (int i = 1; i <= kTiles; ++i) {
     m.clip(tileName(i)).gotoAndStop(1);
     DisplayObject& target = m.obj(buttonName(i));
@@ -206,19 +232,20 @@ void tearDownLevel23(Main& m) {
     m.obj(tileName(i)).setVisible(false);
   }
   m.obj("lv8").setVisible(false);
+  m.obj("stages").setVisible(false);  // the meter goes with the tiles it stands beside
 }
 
 // ---- Registration ----
 
 std::vector<std::string> chainNames(int symbols, const std::string& decoration) {
-  std::vector<std::string> names = {decoration};
+  std::vector<std::string> names = {decoration, "miss", "chainstart"};
   for (int i = 1; i <= kDirectionButtons; ++i) names.push_back(buttonName(i));
   for (int i = 1; i <= symbols; ++i) names.push_back(symbolName(i));
   return names;
 }
 
 std::vector<std::string> memoryNames() {
-  std::vector<std::string> names = {"bollen", "lv8"};
+  std::vector<std::string> names = {"bollen", "stages", "lv8"};
   for (int i = 1; i <= kTiles; ++i) {
     names.push_back(tileName(i));
     names.push_back(buttonName(i));

@@ -27,6 +27,10 @@ constexpr Advance kAdvance26 = {{{1, 1, 1, 1}, {1, 2, 1, 1}, {1, 1, 3, 1}, {1, 1
 const char* const kArrowHandler = "onArrowClickEvent";
 
 std::string positionName(int row, int column) { return "s" + std::to_string(row) + std::to_string(column); }
+// Past the fifth position: the sixth place, where an arrow that has run off its row is seen waiting.
+std::string waitName(int row) { return "wait" + std::to_string(row); }
+// Behind the row: lights up for a moment when a tap moves the row.
+std::string bandName(int row) { return "band" + std::to_string(row); }
 
 int& rowCounter(Main& m, int row) {
   switch (row) {
@@ -45,6 +49,7 @@ void showRow(Main& m, int row) {
   for (int column = 1; column <= kColumns; ++column) m.clip(positionName(row, column)).gotoAndStop(2);
   int column = rowCounter(m, row);
   if (column != 0) m.clip(positionName(row, column)).gotoAndStop(1);
+  m.clip(waitName(row)).gotoAndStop(column == 0 ? 2 : 1);
 }
 
 bool allRunOff(Main& m) {
@@ -62,9 +67,11 @@ void onArrowClickEvent(Main& m, const Event& e, const Advance& advance) {
   if (m.rem1 < 1 || m.rem1 > kRows || m.rem2 < 1 || m.rem2 != rowCounter(m, m.rem1)) return;
   m.playSound("sndBip");
   for (int row = 1; row <= kRows; ++row) {
+    int steps = advance[m.rem1 - 1][row - 1];
     int& counter = rowCounter(m, row);
-    counter = (counter + advance[m.rem1 - 1][row - 1]) % kCycle;
+    counter = (counter + steps) % kCycle;
     showRow(m, row);
+    if (steps > 0) m.clip(bandName(row)).gotoAndPlay(2);
   }
   if (allRunOff(m)) m.levelsuccess = true;
 }
@@ -78,8 +85,12 @@ void setUpArrows(Main& m, const Advance& advance) {
       m.listen(m.obj(positionName(row, column)), Ev::Press, kArrowHandler,
                [&m, &advance](const Event& e) { onArrowClickEvent(m, e, advance); });
     }
-    // The arrows start on the diagonal.
+    // The arrows start on the diagonal. Bands and sixth places are only pictures: a press on one
+    // goes to the arrow beneath, or nowhere.
     showRow(m, row);
+    m.clip(bandName(row)).gotoAndStop(1);
+    m.obj(bandName(row)).setTouchable(false);
+    m.obj(waitName(row)).setTouchable(false);
   }
 }
 
@@ -94,6 +105,10 @@ std::vector<std::string> frameNames(const std::string& decoration) {
   std::vector<std::string> names;
   for (int row = 1; row <= kRows; ++row)
     for (int column = 1; column <= kColumns; ++column) names.push_back(positionName(row, column));
+  for (int row = 1; row <= kRows; ++row) {
+    names.push_back(waitName(row));
+    names.push_back(bandName(row));
+  }
   names.push_back(decoration);
   return names;
 }

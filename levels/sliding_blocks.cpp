@@ -6,11 +6,14 @@
 // blocks in one grid and scans it from the front of the move backwards. Both come to the same rule.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/main.h"
 #include "level/level_registry.h"
+#include "levels/control_badges.h"
 #include "levels/swipe_input.h"
 
 namespace drav {
@@ -44,7 +47,17 @@ bool moveFish12(Main& m, Layer12& own, const Layer12& other, int number, int& po
   return true;
 }
 
+// The cell grid is authored for a row pitch of 172 (half a screen height of 600).
+constexpr double kAuthoredPitch12 = 172;
+
+// A white fish is ringed while its own fish covers it.
+void markFishOnTarget12(Main& m) {
+  m.obj("mark1").setVisible(m.ping1posx == 1 && m.ping1posy == 1);
+  m.obj("mark2").setVisible(m.ping2posx == 3 && m.ping2posy == 1);
+}
+
 void stepLevel12(Main& m) {
+  followHintButton(m);
   if (!takeSwipe(m)) return;
   m.pingcanmove1 = false;
   m.pingcanmove2 = false;
@@ -52,6 +65,7 @@ void stepLevel12(Main& m) {
   m.pingcanmove2 = moveFish12(m, m.level12p2, m.level12p1, 2, m.ping2posx, m.ping2posy);
   if (m.pingcanmove1) shiftOneCell(m, m.obj("move1"));
   if (m.pingcanmove2) shiftOneCell(m, m.obj("move2"));
+  markFishOnTarget12(m);
   if (m.ping1posx == 1 && m.ping1posy == 1 && m.ping2posx == 3 && m.ping2posy == 1) m.levelsuccess = true;
 }
 
@@ -72,18 +86,24 @@ void setUpLevel12(Main& m) {
   m.obj("blok2").setY(-2 * m.blokhoogte);
   m.obj("move1").setY(2 * m.blokhoogte);
   m.obj("move2").setY(2 * m.blokhoogte);
+  m.obj("mark1").setY(-2 * m.blokhoogte);
+  m.obj("mark2").setY(-2 * m.blokhoogte);
+  m.obj("grid").setScaleY(m.blokhoogte / kAuthoredPitch12);
   m.ping1posx = 3;
   m.ping1posy = 5;
   m.ping2posx = 1;
   m.ping2posy = 5;
   m.pingcanmove1 = false;
   m.pingcanmove2 = false;
+  markFishOnTarget12(m);
+  placeControlBadges(m);
   startSwipeInput(m);
 }
 
 void tearDownLevel12(Main& m) {
   stopSwipeInput(m);
   m.obj("lv12").setVisible(false);
+  hideControlBadges(m);
 }
 
 // ---- Level 41: three blocks onto the white space ----
@@ -170,10 +190,33 @@ bool onWhiteSpace(const Main& m) {
   return on(m.s1x, m.s1y) && on(m.s2x, m.s2y) && on(m.s3x, m.s3y);
 }
 
+std::array<std::pair<int, int>, 3> blockCells41(const Main& m) {
+  return {{{m.s1x, m.s1y}, {m.s2x, m.s2y}, {m.s3x, m.s3y}}};
+}
+
+// A block the swipe could not move bumps against what stopped it, so that it is seen to have
+// taken the swipe like the others.
+void bumpStoppedBlocks41(Main& m, const std::array<std::pair<int, int>, 3>& before) {
+  const auto after = blockCells41(m);
+  double turn = m.richting == kLeft ? 180 : m.richting == kDown ? 90 : m.richting == kUp ? -90 : 0;
+  for (int n = 1; n <= 3; ++n) {
+    if (after[n - 1] != before[n - 1]) continue;
+    DisplayObject& block = m.obj("s" + std::to_string(n));
+    Clip& bump = m.clip("bump" + std::to_string(n));
+    bump.setX(block.x());
+    bump.setY(block.y());
+    bump.setRotation(turn);
+    bump.gotoAndPlay("bump");
+  }
+}
+
 void stepLevel41(Main& m) {
+  followHintButton(m);
   if (takeSwipe(m)) {
+    const auto before = blockCells41(m);
     scanMatrx(m);
     readBlockPositions(m);
+    bumpStoppedBlocks41(m, before);
     if (onWhiteSpace(m)) m.waitteller = 10;
   }
   if (m.waitteller > 9) {
@@ -213,26 +256,35 @@ void setUpLevel41(Main& m) {
   // The border rows stand where the play ends, whatever the screen's height.
   m.obj("rand1").setY(kCell41 * (m.rem1 - m.middenste));
   m.obj("rand2").setY(kCell41 * (m.rem2 - m.middenste));
+  for (int n = 1; n <= 3; ++n) {
+    m.clip("bump" + std::to_string(n)).gotoAndStop(1);
+    m.obj("bump" + std::to_string(n)).setTouchable(false);
+  }
+  placeControlBadges(m);
 }
 
 // The border rows go with the rest, so that the pause before the next level shows an empty screen.
 void tearDownLevel41(Main& m) {
   stopSwipeInput(m);
   for (const char* name : {"s1", "s2", "s3", "zw1", "zw2", "zw3", "bl1", "bl2", "bl3", "bl4", "bl5", "bl6",
-                           "rand1", "rand2", "lv41"})
+                           "rand1", "rand2", "lv41", "bump1", "bump2", "bump3"})
     m.obj(name).setVisible(false);
+  hideControlBadges(m);
 }
 
 const LevelRegistration level12(12, {setUpLevel12,
                                      stepLevel12,
                                      tearDownLevel12,
-                                     {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12"}});
+                                     {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12", "grid",
+                                      "mark1", "mark2", kQuitBadge, kHintBadge}});
 
-const LevelRegistration level41(41, {setUpLevel41,
-                                     stepLevel41,
-                                     tearDownLevel41,
-                                     {"swipevlak", "s1", "s2", "s3", "zw1", "zw2", "zw3", "bl1", "bl2", "bl3",
-                                      "bl4", "bl5", "bl6", "rand1", "rand2", "lv41"}});
+const LevelRegistration level41(41,
+                                {setUpLevel41,
+                                 stepLevel41,
+                                 tearDownLevel41,
+                                 {"swipevlak", "s1",   "s2",    "s3",    "zw1",   "zw2",      "zw3",
+                                  "bl1",       "bl2",  "bl3",   "bl4",   "bl5",   "bl6",      "rand1",
+                                  "rand2",     "lv41", "bump1", "bump2", "bump3", kQuitBadge, kHintBadge}});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "app/main.h"
 #include "level/level_registry.h"
+#include "levels/control_badges.h"
 
 namespace drav {
 
@@ -108,6 +109,7 @@ void unlistenHandle(Main& m, const char* press, const char* release, const char*
   m.removeEventListener(Ev::Move, move);
   m.obj("lv4").setVisible(false);
   m.obj(kHandle).setVisible(false);
+  hideControlBadges(m);
 }
 
 // ---- Level 4: drag the block everywhere ----
@@ -139,6 +141,7 @@ void setUpLevel4(Main& m) {
   m.cursorl = 3;
   entry(m, 4, 3) = 1;
   placeHandle(m, 0);
+  placeControlBadges(m);
   listenToHandle(m, "L4startDrag", "L4stopDrag", L4startDrag, L4stopDrag);
 }
 
@@ -205,6 +208,7 @@ void setUpLevel34(Main& m) {
   showStart(m);
   m.rem1 = static_cast<int>(m.obj(kHandle).x());
   placeHandle(m, -m.blokhoogte);
+  placeControlBadges(m);
   listenToHandle(m, "L4bstartDrag", "L4bstopDrag", L4bstartDrag, L4bstopDrag);
 }
 
@@ -214,14 +218,15 @@ void tearDownLevel34(Main& m) {
 }
 
 std::vector<std::string> objectNames(std::vector<std::string> names) {
-  names.insert(names.end(), {kHandle, "lv4"});
+  names.insert(names.end(), {kHandle, "lv4", kQuitBadge, kHintBadge});
   for (int k = 1; k <= kRows; ++k)
     for (int l = 1; l <= kColumns; ++l) names.push_back(blockName(k, l));
   return names;
 }
 
-const LevelRegistration level4(4, {setUpLevel4, nullptr, tearDownLevel4, objectNames({})});
-const LevelRegistration level34(34, {setUpLevel34, nullptr, tearDownLevel34, objectNames({"lv34"})});
+// The frame step only lays the hint control's plate; the drags run in the handlers.
+const LevelRegistration level4(4, {setUpLevel4, followHintButton, tearDownLevel4, objectNames({})});
+const LevelRegistration level34(34, {setUpLevel34, followHintButton, tearDownLevel34, objectNames({"lv34"})});
 
 }  // namespace
 

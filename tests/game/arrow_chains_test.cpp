@@ -90,6 +90,10 @@ TEST_P(ChainResets, AWrongPressStartsTheChainFromTheFirstArrow) {
   start(Start::atLevel(w.level));
   play(taps({chain.begin(), chain.begin() + w.answered}) + "tap button" + std::to_string(w.wrong));
   play("expect buttontel 0\nexpect button" + std::to_string(w.wrong) + ".frame 2");
+  // The slip is marked on the pressed button and on the first bead, where the count goes on from.
+  play("expect miss.frame 2\nexpect chainstart.frame 2");
+  EXPECT_EQ(value("miss.x"), value("button" + std::to_string(w.wrong) + ".x"));
+  EXPECT_EQ(value("miss.y"), value("button" + std::to_string(w.wrong) + ".y"));
   for (int i = 1; i <= length; ++i) {
     const std::string symbol = "s" + std::to_string(i);
     if (w.level == 22) {
@@ -121,7 +125,8 @@ TEST_F(GameTest, Level23ShowsEachPatternUntilTheFirstPressOfItsStage) {
   start(Start::atLevel(23));
   for (size_t s = 0; s + 1 < kStages23.size(); ++s) {
     const std::vector<int>& set = kStages23[s];
-    play("frames 40\nexpect bollen.visible 1\nexpect bollen.frame " + std::to_string(s + 1));
+    play("frames 40\nexpect bollen.visible 1\nexpect bollen.frame " + std::to_string(s + 1) +
+         "\nexpect stages.frame " + std::to_string(s + 1));
     play(taps({set.front()}));
     if (set.size() > 1) play("expect bollen.visible 0");
     play(taps({set.begin() + 1, set.end()}));
@@ -154,10 +159,13 @@ TEST_P(Level23Resets, AButtonOutsideTheStageGoesBackToTheFirstPattern) {
   play(taps(stagePresses(c.stagesDone)) + taps(c.pressed) + taps({c.wrong}));
   EXPECT_EQ(game().rem1, 1);
   play("expect bollen.visible 1\nexpect bollen.frame 1");
+  // The meter falls from the stage reached; from the first stage there is nothing to fall.
+  const std::string stage = std::to_string(c.stagesDone + 1);
+  play(c.stagesDone == 0 ? "expect stages.frame 1" : "expect stages.label fall" + stage);
   for (int k = 1; k <= 9; ++k)
     play("expect blook" + std::to_string(k) + ".frame " + (k == c.wrong ? "11" : "2"));
   // The earlier presses of the stage count for nothing: the first pattern is asked for again.
-  play(taps({7}) + "expect bollen.frame 2");
+  play(taps({7}) + "expect bollen.frame 2\nexpect stages.frame 2");
   EXPECT_EQ(game().rem1, 2);
 }
 

@@ -27,13 +27,16 @@ class ArrowTaps : public GameTest {
     game().teller3 = c[2];
     game().teller4 = c[3];
   }
-  // Each row shows its arrow at its counter's column and nothing else.
+  // Each row shows its arrow at its counter's column and nothing else, or, run off, in the sixth
+  // place past the fifth.
   void expectBoard(const Counters& c) {
-    for (int row = 1; row <= 4; ++row)
+    for (int row = 1; row <= 4; ++row) {
       for (int column = 1; column <= 5; ++column) {
         std::string name = "s" + std::to_string(row) + std::to_string(column);
         EXPECT_EQ(value(name + ".frame"), column == c[row - 1] ? "1" : "2") << name;
       }
+      EXPECT_EQ(value("wait" + std::to_string(row) + ".frame"), c[row - 1] == 0 ? "2" : "1") << row;
+    }
   }
 };
 
@@ -90,6 +93,20 @@ TEST_P(ArrowTapsRules, OnlyTheShownArrowCountsAndCountersWrapInSix) {
 }
 
 constexpr Counters kStart = {1, 2, 3, 4};
+
+// A counted tap lights the band of every row it moved, and only those: in level 10 the rows from
+// the tapped one down, in level 26 all four.
+TEST_F(ArrowTaps, TheRowsATapMovesLightUp) {
+  for (auto [level, lit] : {std::pair{10, "0111"}, std::pair{26, "1111"}}) {
+    start(Start::atLevel(level));
+    play("frames 1\ntap s22");
+    for (int row = 1; row <= 4; ++row)
+      EXPECT_EQ(value("band" + std::to_string(row) + ".frame"), lit[row - 1] == '1' ? "2" : "1")
+          << "level " << level << " row " << row;
+    play("frames 20");
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(value("band" + std::to_string(row) + ".frame"), "1");
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArrowTapsRules,

@@ -68,6 +68,22 @@ INSTANTIATE_TEST_SUITE_P(Heights, Level12Solve,
                          ::testing::Values(Level12Screen{1440, 115}, Level12Screen{2160, 172},
                                            Level12Screen{2640, 210}));
 
+// A white fish is ringed exactly while its own fish covers it: along the solution fish 1 reaches
+// its place with the ninth swipe and leaves it with the tenth, on which fish 2 passes over its own;
+// both rings stand at the end.
+TEST_F(SwipeLevelTest, Level12RingsAWhiteFishWhileItsOwnFishCoversIt) {
+  start(Start::atLevel(12));
+  play("frames 1\nexpect mark1.visible 0\nexpect mark2.visible 0");
+  std::istringstream words(kLevel12Solution);
+  const std::string ring1 = "000000001001", ring2 = "000000000101";
+  std::string word;
+  for (size_t i = 0; words >> word; ++i) {
+    play("swipe " + word + "\nframes 1");
+    EXPECT_EQ(value("mark1.visible"), std::string(1, ring1[i])) << "after swipe " << i + 1;
+    EXPECT_EQ(value("mark2.visible"), std::string(1, ring2[i])) << "after swipe " << i + 1;
+  }
+}
+
 // Fish 1 starts at column 3, row 5 and fish 2 at column 1, row 5; the middle block is column 2, row 3.
 struct FishStep {
   const char* name;
@@ -247,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, Level41Border,
 struct BlockStep {
   const char* swipe;
   int x1, y1, x2, y2, x3, y3;
+  const char* bumped;  // per block, 1 where the swipe could not move it
+  int turn;            // how the bump faces: the swipe's way, drawn for a swipe right
 };
 
 class Level41FirstSwipe : public SwipeLevelTest, public ::testing::WithParamInterface<BlockStep> {};
@@ -260,14 +278,25 @@ TEST_P(Level41FirstSwipe, MovesTheBlocksThatHaveRoom) {
   expectAt("s2", p.x2, p.y2);
   expectAt("s3", p.x3, p.y3);
   EXPECT_EQ(bips(), 1);
+  // The blocks that stayed bump, on their own cell and facing the swipe; the others do not.
+  for (int n = 1; n <= 3; ++n) {
+    const std::string bump = "bump" + std::to_string(n), block = "s" + std::to_string(n);
+    if (p.bumped[n - 1] == '1') {
+      play("expect " + bump + ".label bump\nexpect " + bump + ".rotation " + std::to_string(p.turn));
+      EXPECT_EQ(value(bump + ".x"), value(block + ".x"));
+      EXPECT_EQ(value(bump + ".y"), value(block + ".y"));
+    } else {
+      play("expect " + bump + ".frame 1");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, Level41FirstSwipe,
-    ::testing::Values(BlockStep{"right", -132, 66, -66, 66, -66, -66},  // 2 at the 4 holds 1
-                      BlockStep{"left", -198, 66, -132, 66, -66, -66},  // the row moves as one
-                      BlockStep{"down", -132, 132, -66, 132, -66, -66},
-                      BlockStep{"up", -132, 66, -66, 66, -66, -132}));
+    ::testing::Values(BlockStep{"right", -132, 66, -66, 66, -66, -66, "111", 0},    // 2 at the 4 holds 1
+                      BlockStep{"left", -198, 66, -132, 66, -66, -66, "001", 180},  // the row moves as one
+                      BlockStep{"down", -132, 132, -66, 132, -66, -66, "001", 90},
+                      BlockStep{"up", -132, 66, -66, 66, -66, -132, "110", -90}));
 
 struct FigureEntry {
   const char* swipe;
