@@ -14,8 +14,8 @@ using json = nlohmann::ordered_json;
 
 // Turns parsed documents into definitions. Every problem becomes a ContentError whose
 // message reads "FILE: OBJECT: PROBLEM".
-// The scene frames a file read late fills, from its path: a level's file "levels/l12.json" (and
-// its scaffolding "levels/unbuilt/l12.json") fills "l12"; "title@2-4.json" fills frames 2 to 4
+// The scene frames a file read late fills, from its path: a level's file "levels/l12.json"
+// fills "l12"; "title@2-4.json" fills frames 2 to 4
 // and "screens@configscherm-infoscherm.json" the frames of those labels. Empty for every other
 // file, which is read at start-up.
 static std::optional<std::pair<std::string, std::string>> frameSpanOf(const std::string& file) {
@@ -30,7 +30,7 @@ static std::optional<std::pair<std::string, std::string>> frameSpanOf(const std:
     if (first.empty() || last.empty()) return std::nullopt;
     return std::pair{first, last};
   }
-  const bool inLevels = stem == "levels/" + base || stem == "levels/unbuilt/" + base;
+  const bool inLevels = stem == "levels/" + base;
   if (inLevels && base.size() > 1 && base[0] == 'l' &&
       base.find_first_not_of("0123456789", 1) == std::string::npos)
     return std::pair{base, base};
@@ -541,8 +541,7 @@ class ContentReader {
   // still waiting are read until one of them defines the symbol.
   void readOwnerOf(const std::string& symbolName) {
     const std::string label = symbolName.substr(0, symbolName.find('_'));
-    for (const char* folder : {"levels/", "levels/unbuilt/"})
-      if (const SymbolDef* def = lib_.symbol(folder + label + ".json")) lib_.readDeferred(*def);
+    if (const SymbolDef* def = lib_.symbol("levels/" + label + ".json")) lib_.readDeferred(*def);
     for (auto it = lib_.symbols_.begin(); it != lib_.symbols_.end() && !lib_.symbols_.count(symbolName); ++it)
       lib_.readDeferred(it->second);
   }

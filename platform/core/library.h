@@ -22,10 +22,9 @@ class Library {
  public:
   // Reads every *.json file below `dir` (sorted by path, so the result does not depend on the
   // order the file system lists them). Throws ContentError. A file that fills frames of the
-  // scene, a level's `levels/lN.json` (or its scaffolding `levels/unbuilt/lN.json`) or one
-  // named `NAME@FIRST-LAST.json`, holds only objects of those frames and is read when one of
-  // them is first shown: reading them all at start-up was most of the web game's time to its
-  // first picture.
+  // scene, a level's `levels/lN.json` or one named `NAME@FIRST-LAST.json`, holds only objects
+  // of those frames and is read when one of them is first shown: reading them all at start-up
+  // was most of the web game's time to its first picture.
   void loadDirectory(const std::string& dir);
   // Reads one file's text; `file` names it in messages. Call `link` after the last one.
   void loadText(const std::string& text, const std::string& file);

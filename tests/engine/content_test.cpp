@@ -115,7 +115,7 @@ TEST_F(ContentFolder, ALevelsFileIsReadWhenItsFrameIsFirstShown) {
   write("levels/l1.json",
         R"({"symbols": {"l1_dot": {"children": [{"shape": {"circle": [0,0,3], "fill": "dark"}}]}},
     "extend": {"game_scene": [{"name": "dot", "symbol": "l1_dot", "frames": "l1", "x": 7}]}})");
-  write("levels/unbuilt/l2.json", R"({"symbols": {"l2_card": {"children": [{"symbol": "l1_dot"}]}},
+  write("levels/l2.json", R"({"symbols": {"l2_card": {"children": [{"symbol": "l1_dot"}]}},
     "extend": {"game_scene": [{"name": "card", "symbol": "l2_card", "frames": "l2"}]}})");
   Library lib;
   lib.loadDirectory(dir);

@@ -10,7 +10,6 @@ class Solution : public GameTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Solution, OpensTheNextLevel) {
   const int n = GetParam();
-  if (!hasSolution(n)) GTEST_SKIP() << "level " << n << " has no solution script yet";
   start(Start::atLevel(n));
   playSolution(n);
   play("expect frame l" + std::to_string(n) + "\nframes 30\nexpect frame l" + std::to_string(n) +
