@@ -1,8 +1,10 @@
 #include "library.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -585,26 +587,52 @@ static bool readWholeFile(const std::string& path, std::string& out) {
   return ok;
 }
 
+// Every *.json file below `dir` (but the sounds' note data), as paths relative to it. POSIX
+// calls rather than <filesystem>, which was a tenth of the web build's code. Links to folders are
+// not followed, so a loop of links cannot recurse for ever.
+static void listContentFiles(const std::string& dir, const std::string& relative,
+                             std::vector<std::string>& out) {
+  DIR* folder = opendir((relative.empty() ? dir : dir + "/" + relative).c_str());
+  if (!folder) return;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string path = relative.empty() ? name : relative + "/" + name;
+    struct stat st;
+    if (lstat((dir + "/" + path).c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      listContentFiles(dir, path, out);
+      continue;
+    }
+    if (S_ISLNK(st.st_mode) && (stat((dir + "/" + path).c_str(), &st) != 0 || S_ISDIR(st.st_mode))) continue;
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 && name != "sounds.json")
+      out.push_back(path);
+  }
+  closedir(folder);
+}
+
+// Path order, folder by folder: "a/b.json" comes before "a.json", as a path's parts compare.
+static bool pathBefore(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return (x == '/' ? '\0' : x) < (y == '/' ? '\0' : y);
+  });
+}
+
 void Library::loadDirectory(const std::string& dir) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) throw ContentError(dir + ": folder: not found");
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json" && it->path().filename() != "sounds.json")
-      files.push_back(it->path());
-  std::sort(files.begin(), files.end());
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw ContentError(dir + ": folder: not found");
+  std::vector<std::string> files;
+  listContentFiles(dir, "", files);
+  std::sort(files.begin(), files.end(), pathBefore);
   directory_ = dir;
-  for (const auto& f : files) {
-    // Lexically: asking the file system for canonical paths cost the web build more than reading.
-    const std::string name = f.lexically_relative(dir).generic_string();
+  for (const std::string& name : files) {
     if (auto span = frameSpanOf(name)) {
       documents_.push_back({name, "", span->first, span->second});
       continue;
     }
     std::string text;
-    if (!readWholeFile(f.string(), text)) throw ContentError(f.string() + ": file: cannot be read");
+    if (!readWholeFile(dir + "/" + name, text))
+      throw ContentError(dir + "/" + name + ": file: cannot be read");
     loadText(text, name);
   }
   link();
