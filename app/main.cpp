@@ -242,6 +242,23 @@ void Main::addDriver(const std::string& name, void (Main::*step)()) {
 
 void Main::removeDriver(const std::string& name) { stage_->removeDriver(name); }
 
+int& Main::remAt(int n) {
+  static constexpr int Main::*fields[] = {&Main::rem1, &Main::rem2, &Main::rem3, &Main::rem4,
+                                          &Main::rem5, &Main::rem6, &Main::rem7};
+  return this->*fields[std::clamp(n, 1, 7) - 1];
+}
+
+int& Main::tellerAt(int n) {
+  static constexpr int Main::*fields[] = {&Main::teller1, &Main::teller2, &Main::teller3, &Main::teller4};
+  return this->*fields[std::clamp(n, 1, 4) - 1];
+}
+
+double& Main::rotaAt(int n) {
+  static constexpr double Main::*fields[] = {&Main::rota1, &Main::rota2, &Main::rota3, &Main::rota4,
+                                             &Main::rota5, &Main::rota6, &Main::rota7};
+  return this->*fields[std::clamp(n, 1, 7) - 1];
+}
+
 int Main::numberAfter(const std::string& name, const std::string& prefix) {
   if (name.rfind(prefix, 0) != 0) return 0;
   std::string digits = name.substr(prefix.size());

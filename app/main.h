@@ -150,6 +150,12 @@ class Main : public Application,
   void removeDriver(const std::string& name);
   Stage& stage() { return *stage_; }
   Host& host() { return host_; }
+  // A numbered scratch field by its number, for a handler shared by a numbered family:
+  // remAt(3) is rem3, tellerAt(2) teller2, rotaAt(5) rota5; a number out of range names the
+  // nearest field.
+  int& remAt(int n);
+  int& tellerAt(int n);
+  double& rotaAt(int n);
   // The number after `prefix` in an instance name ("button12" -> 12), or 0.
   static int numberAfter(const std::string& name, const std::string& prefix);
 

@@ -32,18 +32,7 @@ std::string waitName(int row) { return "wait" + std::to_string(row); }
 // Behind the row: lights up for a moment when a tap moves the row.
 std::string bandName(int row) { return "band" + std::to_string(row); }
 
-int& rowCounter(Main& m, int row) {
-  switch (row) {
-    case 1:
-      return m.teller1;
-    case 2:
-      return m.teller2;
-    case 3:
-      return m.teller3;
-    default:
-      return m.teller4;
-  }
-}
+int& rowCounter(Main& m, int row) { return m.tellerAt(row); }
 
 void showRow(Main& m, int row) {
   for (int column = 1; column <= kColumns; ++column) m.clip(positionName(row, column)).gotoAndStop(2);

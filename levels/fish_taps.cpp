@@ -269,20 +269,7 @@ constexpr double kPi = 3.14159265358979323846;
 std::string turnerName44(int k) { return k == kSquare44 ? "vier2" : "klok" + std::to_string(k); }
 std::string handlerName44(int k, const char* role) { return "L18" + std::to_string(k) + role; }
 
-double& previousAngle44(Main& m, int k) {
-  switch (k) {
-    case 1:
-      return m.rota1;
-    case 2:
-      return m.rota2;
-    case 3:
-      return m.rota3;
-    case 4:
-      return m.rota4;
-    default:
-      return m.rota5;
-  }
-}
+double& previousAngle44(Main& m, int k) { return m.rotaAt(k); }
 
 // Into -180 .. 180, as the display keeps rotations.
 double wrapAngle(double degrees) {

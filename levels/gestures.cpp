@@ -31,20 +31,7 @@ std::string barName(int k) { return "bar" + std::to_string(k); }
 std::string barHandler(int k, const char* what) { return "L11_" + std::to_string(k) + what; }
 
 // rem1 .. rem5: the bar that stands in slot 1 .. 5.
-int& slotEntry(Main& m, int slot) {
-  switch (slot) {
-    case 1:
-      return m.rem1;
-    case 2:
-      return m.rem2;
-    case 3:
-      return m.rem3;
-    case 4:
-      return m.rem4;
-    default:
-      return m.rem5;
-  }
-}
+int& slotEntry(Main& m, int slot) { return m.remAt(slot); }
 
 // The first slot that holds bar k; the entries always hold each bar once.
 int slotOf(Main& m, int k) {

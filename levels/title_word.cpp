@@ -38,18 +38,7 @@ void unlistenFamily(Main& m, const std::string& prefix, int count) {
 }
 
 // rem1 .. rem4 by number: the four places of levels 32, 45 and 47.
-int& remField(Main& m, int n) {
-  switch (n) {
-    case 1:
-      return m.rem1;
-    case 2:
-      return m.rem2;
-    case 3:
-      return m.rem3;
-    default:
-      return m.rem4;
-  }
-}
+int& remField(Main& m, int n) { return m.remAt(n); }
 
 bool remsAre(Main& m, const std::array<int, 4>& want) {
   for (int n = 1; n <= 4; ++n)
