@@ -236,6 +236,20 @@ void Main::unlisten(const std::string& name, Ev ev, const std::string& handler) 
   obj(name).removeEventListener(ev, handler);
 }
 
+void Main::listenPressAndLift(const std::string& name, const std::string& press,
+                              std::function<void()> onPress, const std::string& lift,
+                              const std::function<void()>& onLift) {
+  listen(name, Ev::Press, press, std::move(onPress));
+  listen(name, Ev::Release, lift, onLift);
+  listen(name, Ev::ReleaseOutside, lift, onLift);
+}
+
+void Main::unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift) {
+  unlisten(name, Ev::Press, press);
+  unlisten(name, Ev::Release, lift);
+  unlisten(name, Ev::ReleaseOutside, lift);
+}
+
 void Main::addDriver(const std::string& name, void (Main::*step)()) {
   stage_->addDriver(name, [this, step] { (this->*step)(); });
 }

@@ -146,6 +146,11 @@ class Main : public Application,
   void listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn);
   void listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn);
   void unlisten(const std::string& name, Ev ev, const std::string& handler);
+  // A press, and the lift of that finger wherever it is lifted (over the object, or anywhere else
+  // as a release outside), so that a drag or a hold always ends with the finger.
+  void listenPressAndLift(const std::string& name, const std::string& press, std::function<void()> onPress,
+                          const std::string& lift, const std::function<void()>& onLift);
+  void unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift);
   void addDriver(const std::string& name, void (Main::*step)());
   void removeDriver(const std::string& name);
   Stage& stage() { return *stage_; }

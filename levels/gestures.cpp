@@ -135,15 +135,12 @@ std::vector<std::string> level11Names() {
 // would stay held until the next touch.
 void listenToSurface(Main& m, const char* press, const char* release, void (*onPress)(Main&),
                      void (*onRelease)(Main&)) {
-  m.listen("swipevlak", Ev::Press, press, [&m, onPress] { onPress(m); });
-  m.listen("swipevlak", Ev::Release, release, [&m, onRelease] { onRelease(m); });
-  m.listen("swipevlak", Ev::ReleaseOutside, release, [&m, onRelease] { onRelease(m); });
+  m.listenPressAndLift(
+      "swipevlak", press, [&m, onPress] { onPress(m); }, release, [&m, onRelease] { onRelease(m); });
 }
 
 void unlistenSurface(Main& m, const char* press, const char* release) {
-  m.unlisten("swipevlak", Ev::Press, press);
-  m.unlisten("swipevlak", Ev::Release, release);
-  m.unlisten("swipevlak", Ev::ReleaseOutside, release);
+  m.unlistenPressAndLift("swipevlak", press, release);
 }
 
 // ---- Level 14: hold, then fling the blocks off the screen ----

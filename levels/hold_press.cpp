@@ -20,15 +20,11 @@ void showButton(Main& m, const std::string& name, int frame) { m.clip(name).goto
 // Every button of these levels hears its press, and its release wherever the finger is let go.
 void listenToButton(Main& m, const std::string& name, const std::string& press, const std::string& release,
                     const std::function<void()>& onPress, const std::function<void()>& onRelease) {
-  m.listen(name, Ev::Press, press, onPress);
-  m.listen(name, Ev::Release, release, onRelease);
-  m.listen(name, Ev::ReleaseOutside, release, onRelease);
+  m.listenPressAndLift(name, press, onPress, release, onRelease);
 }
 
 void unlistenButton(Main& m, const std::string& name, const std::string& press, const std::string& release) {
-  m.unlisten(name, Ev::Press, press);
-  m.unlisten(name, Ev::Release, release);
-  m.unlisten(name, Ev::ReleaseOutside, release);
+  m.unlistenPressAndLift(name, press, release);
 }
 
 // ---- Level 31: hold to grow, release to switch between width and height ----

@@ -45,15 +45,12 @@ struct DragKeys {
 
 void listenDrag(Main& m, const char* object, const DragKeys& keys, void (*onPress)(Main&),
                 void (*onRelease)(Main&)) {
-  m.listen(object, Ev::Press, keys.press, [&m, onPress] { onPress(m); });
-  m.listen(object, Ev::Release, keys.release, [&m, onRelease] { onRelease(m); });
-  m.listen(object, Ev::ReleaseOutside, keys.release, [&m, onRelease] { onRelease(m); });
+  m.listenPressAndLift(
+      object, keys.press, [&m, onPress] { onPress(m); }, keys.release, [&m, onRelease] { onRelease(m); });
 }
 
 void unlistenDrag(Main& m, const char* object, const DragKeys& keys) {
-  m.unlisten(object, Ev::Press, keys.press);
-  m.unlisten(object, Ev::Release, keys.release);
-  m.unlisten(object, Ev::ReleaseOutside, keys.release);
+  m.unlistenPressAndLift(object, keys.press, keys.release);
   m.removeEventListener(Ev::Move, keys.move);
 }
 

@@ -223,15 +223,12 @@ void stepLevel7(Main& m) {
 // the screen. Listening for a release over the half alone would leave the rocket turning.
 void listenToHalf(Main& m, const char* half, const char* press, void (*onPress)(Main&), const char* release,
                   void (*onRelease)(Main&)) {
-  m.listen(half, Ev::Press, press, [&m, onPress] { onPress(m); });
-  m.listen(half, Ev::Release, release, [&m, onRelease] { onRelease(m); });
-  m.listen(half, Ev::ReleaseOutside, release, [&m, onRelease] { onRelease(m); });
+  m.listenPressAndLift(
+      half, press, [&m, onPress] { onPress(m); }, release, [&m, onRelease] { onRelease(m); });
 }
 
 void unlistenHalf(Main& m, const char* half, const char* press, const char* release) {
-  m.unlisten(half, Ev::Press, press);
-  m.unlisten(half, Ev::Release, release);
-  m.unlisten(half, Ev::ReleaseOutside, release);
+  m.unlistenPressAndLift(half, press, release);
 }
 
 void setUpLevel7(Main& m) {

@@ -97,15 +97,12 @@ void passCursorBlock(Main& m) {
 
 void listenToHandle(Main& m, const char* press, const char* release, void (*onPress)(Main&),
                     void (*onRelease)(Main&)) {
-  m.listen(kHandle, Ev::Press, press, [&m, onPress] { onPress(m); });
-  m.listen(kHandle, Ev::Release, release, [&m, onRelease] { onRelease(m); });
-  m.listen(kHandle, Ev::ReleaseOutside, release, [&m, onRelease] { onRelease(m); });
+  m.listenPressAndLift(
+      kHandle, press, [&m, onPress] { onPress(m); }, release, [&m, onRelease] { onRelease(m); });
 }
 
 void unlistenHandle(Main& m, const char* press, const char* release, const char* move) {
-  m.unlisten(kHandle, Ev::Press, press);
-  m.unlisten(kHandle, Ev::Release, release);
-  m.unlisten(kHandle, Ev::ReleaseOutside, release);
+  m.unlistenPressAndLift(kHandle, press, release);
   m.removeEventListener(Ev::Move, move);
   m.obj("lv4").setVisible(false);
   m.obj(kHandle).setVisible(false);
