@@ -23,14 +23,18 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH (Debian package chromium)');
 }
 
-export async function start() {
-  const {server, url} = await serve(site, 0);
+export function launchChromium() {
   // Playwright gives the browser a new empty profile of its own.
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium refuses to run as root inside its sandbox.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({executablePath: chromiumPath(), headless: true, args});
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args});
+}
+
+export async function start() {
+  const {server, url} = await serve(site, 0);
+  const browser = await launchChromium();
   return {
     url,
     browser,
