@@ -53,6 +53,29 @@ export function siteSizes() {
   });
 }
 
+// Run in the page: the share of pixels of the game's canvas that differ clearly from a PNG of
+// the same size, given as base64 (or what keeps them from being compared).
+export async function canvasDifference(base64) {
+  const image = new Image();
+  image.src = 'data:image/png;base64,' + base64;
+  await image.decode();
+  const game = document.getElementById('game');
+  if (image.width !== game.width || image.height !== game.height) return `size ${image.width}x${image.height} against ${game.width}x${game.height}`;
+  const scratch = document.createElement('canvas');
+  scratch.width = image.width;
+  scratch.height = image.height;
+  const ctx = scratch.getContext('2d');
+  ctx.drawImage(image, 0, 0);
+  const want = ctx.getImageData(0, 0, image.width, image.height).data;
+  const got = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+  let off = 0;
+  for (let i = 0; i < want.length; i += 4) {
+    const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
+    if (d > 64) off++;
+  }
+  return off / (want.length / 4);
+}
+
 // Opens the game and waits for its first picture.
 // `touch`: the context was made with hasTouch, and taps are made with a finger.
 export async function openGame(context, url, {touch = false} = {}) {

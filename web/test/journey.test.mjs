@@ -1,17 +1,20 @@
 // A new player's first minute on a phone, in each of the three browser engines: the splash, the
 // intro skipped, level 1 solved with five taps, level 2 shown, a later visit that offers level 2,
 // and play without a network. On the way: the first picture is drawn, sound starts with the first
-// touch, a tap lands on what is drawn under it, and nothing is reported as an error.
+// touch, the menu is drawn as the desktop draws it, a tap lands on what is drawn under it, and
+// nothing is reported as an error.
 // Screenshots go to build/web/screenshots, one set per engine.
 import assert from 'node:assert/strict';
-import {mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {engines, serveSite} from './engines.mjs';
-import {root} from './harness.mjs';
+import {canvasDifference, root} from './harness.mjs';
 
 const shots = join(root, 'build/web/screenshots');
+const native = process.env.DRAV_NATIVE || join(root, 'build/release/drav');
 const signature = [0xff, 0x5a, 0x2c];  // the game's vivid colour, as its palette gives it
 
 // Read in the page as soon as the first picture is there: the share of the canvas in the
@@ -70,6 +73,29 @@ async function toMenu(page) {
   await page.waitFor(() => window.drav.inspect('introskipped') === '1' && window.drav.locate('playbutton') !== null);
 }
 
+async function settle(page, ticks) {
+  const now = await page.evaluate(() => window.drav.ticks());
+  await page.waitFor((end) => window.drav.ticks() >= end, now + ticks);
+}
+
+// The menu as the desktop build's headless runner draws it at the size of the page's canvas:
+// the engine lays out and draws the shapes and text alike, so only their edges may differ.
+async function drawsMenuAsDesktop(t, page, engine) {
+  if (!existsSync(native)) {
+    t.diagnostic(`no desktop build at ${native}: the menu is not compared`);
+    return;
+  }
+  const [width, height] = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+  const script = join(shots, `menu-${engine}.script`);
+  const expected = join(shots, `menu-${engine}-desktop.png`);
+  writeFileSync(script, `frames 80\ntap skipbutton\nframes 60\nshot ${expected}\n`);
+  execFileSync(native, ['--headless', '--script', script, '--size', `${width}x${height}`], {stdio: ['ignore', 'ignore', 'inherit']});
+  const share = await page.evaluate(canvasDifference, readFileSync(expected).toString('base64'));
+  assert.equal(typeof share, 'number', String(share));
+  t.diagnostic(`menu at ${width}x${height}: ${(share * 100).toFixed(3)}% of the pixels differ from the desktop's`);
+  assert.ok(share < 0.0075, `the menu: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's picture`);
+}
+
 const inspect = (page, name) => page.evaluate((name) => window.drav.inspect(name), name);
 const frameIs = (page, label) => page.waitFor((label) => window.drav.inspect('frame') === label, label);
 
@@ -100,6 +126,8 @@ for (const engine of engines) {
         await page.tap(...middle);
         await page.waitFor(() => window.drav.audioState() === 'running');
         await toMenu(page);
+        await settle(page, 60);
+        await drawsMenuAsDesktop(t, page, engine.name);
         await tap(page, 'theplaybutton');
         await frameIs(page, 'l1');
 
