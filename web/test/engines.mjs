@@ -59,12 +59,24 @@ export async function serveSite(edit) {
   };
 }
 
-// A page that is given its errors by the engine's own console and error events.
-function recordErrors(page) {
+// A page of playwright-core or puppeteer-core, which share these calls, opened at the site:
+// the engine's own console and error events give its errors.
+async function playwrightOrPuppeteerPage(page, served, {goOffline, close}) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  return errors;
+  const evaluate = (fn, ...args) => page.evaluate(expression(fn, args));
+  await page.goto(served.url);
+  return {
+    evaluate,
+    waitFor: (fn, ...args) => poll(evaluate, fn, args),
+    tap: (x, y) => page.touchscreen.tap(x, y),
+    reload: () => page.reload(),
+    screenshot: (path) => page.screenshot({path}),
+    goOffline,
+    errors: async () => errors,
+    close,
+  };
 }
 
 const chromium = {
@@ -78,20 +90,8 @@ const chromium = {
           viewport: {width: phone.width, height: phone.height}, deviceScaleFactor: phone.deviceScaleFactor,
           hasTouch: true, isMobile: true,
         });
-        const page = await context.newPage();
-        const errors = recordErrors(page);
-        const evaluate = (fn, ...args) => page.evaluate(expression(fn, args));
-        await page.goto(served.url);
-        return {
-          evaluate,
-          waitFor: (fn, ...args) => poll(evaluate, fn, args),
-          tap: (x, y) => page.touchscreen.tap(x, y),
-          reload: () => page.reload(),
-          screenshot: (path) => page.screenshot({path}),
-          goOffline: () => context.setOffline(true),
-          errors: async () => errors,
-          close: () => context.close(),
-        };
+        return playwrightOrPuppeteerPage(await context.newPage(), served,
+          {goOffline: () => context.setOffline(true), close: () => context.close()});
       },
       close: () => browser.close(),
     };
@@ -111,24 +111,12 @@ const firefox = {
       version: (await browser.version()).replace(/^firefox\//, ''),
       async open(served) {
         const page = await browser.newPage();
-        const errors = recordErrors(page);
-        // Touch events and the device pixel ratio as a phone has them; the taps below are
-        // WebDriver BiDi touch pointers, which the page sees as pointerType "touch".
+        // Touch events and the device pixel ratio as a phone has them; the taps are WebDriver
+        // BiDi touch pointers, which the page sees as pointerType "touch".
         await page.setViewport({...phone, hasTouch: true, isMobile: true});
-        const evaluate = (fn, ...args) => page.evaluate(expression(fn, args));
-        await page.goto(served.url);
-        return {
-          evaluate,
-          waitFor: (fn, ...args) => poll(evaluate, fn, args),
-          tap: (x, y) => page.touchscreen.tap(x, y),
-          reload: () => page.reload(),
-          screenshot: (path) => page.screenshot({path}),
-          // Its offline emulation (page.setOfflineMode) still let the page's requests reach
-          // the host here, so the host stops instead.
-          goOffline: () => served.stop(),
-          errors: async () => errors,
-          close: () => page.close(),
-        };
+        // Its offline emulation (page.setOfflineMode) still let the page's requests reach the
+        // host here, so the host stops instead.
+        return playwrightOrPuppeteerPage(page, served, {goOffline: () => served.stop(), close: () => page.close()});
       },
       close: () => browser.close(),
     };
@@ -220,7 +208,17 @@ const webkit = {
     }
     // The window cannot be narrower than MiniBrowser's toolbar, so it comes out a little wider.
     await session.manage().window().setRect({width: phone.width, height: phone.height});
-    const evaluate = (fn, ...args) => session.executeScript('return ' + expression(fn, args));
+    // Once in a while, in the first moments of a page, the driver could not read back what a
+    // script returned ("Could not parse script result"); asked again, it answers.
+    const evaluate = async (fn, ...args) => {
+      for (let tries = 1; ; ++tries) {
+        try {
+          return await session.executeScript('return ' + expression(fn, args));
+        } catch (e) {
+          if (tries === 3 || !/Could not parse script result/.test(e.message)) throw e;
+        }
+      }
+    };
     return {
       version: (await session.getCapabilities()).get('browserVersion'),
       async open(served) {
