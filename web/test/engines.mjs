@@ -155,9 +155,26 @@ async function freePort() {
   return port;
 }
 
+// A helper program in a process group of its own, ended with all it started (the driver starts
+// the browser) when asked or, at the latest, when the test process ends.
+function spawnGroup(command, args, options) {
+  const child = spawn(command, args, {...options, detached: true});
+  const end = () => {
+    try {
+      process.kill(-child.pid);
+    } catch {}
+  };
+  process.once('exit', end);
+  child.end = () => {
+    process.off('exit', end);
+    end();
+  };
+  return child;
+}
+
 // Xvfb on a display it picks itself (it writes the number on the given descriptor).
 async function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+  const xvfb = spawnGroup('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
     {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
   const display = await new Promise((done, fail) => {
     let text = '';
@@ -168,12 +185,12 @@ async function startXvfb() {
     xvfb.once('exit', (code) => fail(new Error(`Xvfb stopped (${code})`)));
     xvfb.once('error', fail);
   });
-  return {display, stop: () => xvfb.kill()};
+  return {display, stop: () => xvfb.end()};
 }
 
 async function startWebKitDriver(display) {
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+  const driver = spawnGroup('WebKitWebDriver', [`--port=${port}`], {
     stdio: 'ignore',
     env: {...process.env, DISPLAY: display, GDK_SCALE: '2'},
   });
@@ -186,7 +203,7 @@ async function startWebKitDriver(display) {
     if (driver.exitCode !== null || Date.now() > end) throw new Error('WebKitWebDriver did not start');
     await sleep(50);
   }
-  return {url: `http://127.0.0.1:${port}`, stop: () => { driver.kill(); return exited; }};
+  return {url: `http://127.0.0.1:${port}`, stop: () => { driver.end(); return exited; }};
 }
 
 const webkit = {
