@@ -1,5 +1,6 @@
-// What the browser test and the benchmark share: the built site served on a free loopback
-// port, and Debian's Chromium driven by playwright-core.
+// What the browser tests and the benchmark share: the built site served on a free loopback
+// port, Debian's Chromium driven by playwright-core, and a comparison of the game's canvas
+// with a picture (engines.mjs drives the other engines).
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
