@@ -111,8 +111,9 @@ const firefox = {
       version: (await browser.version()).replace(/^firefox\//, ''),
       async open(served) {
         const page = await browser.newPage();
-        // Touch events and the device pixel ratio as a phone has them; the taps are WebDriver
-        // BiDi touch pointers, which the page sees as pointerType "touch".
+        // A phone's device pixel ratio. Its touch emulation does not tell the page it has a
+        // touch screen (maxTouchPoints stays 0), but the taps are WebDriver BiDi touch pointers,
+        // which reach the page as touch events and pointers of type "touch".
         await page.setViewport({...phone, hasTouch: true, isMobile: true});
         // Its offline emulation (page.setOfflineMode) still let the page's requests reach the
         // host here, so the host stops instead.
