@@ -1,9 +1,12 @@
-// The web build's three figures, measured in headless Chromium on the built site:
+// The web build's figures, measured in headless Chromium on the built site:
 //   the whole site's transfer size, gzipped file by file at the highest level;
 //   navigation to the first drawn frame, a fresh visit with the CPU slowed four times;
 //   script time per tick over the title intro (its 740 ticks from the title's first picture
-//   to the menu), at full speed and slowed four times.
+//   to the menu), at full speed and slowed four times;
+// and, at full speed only (only Chromium's driver can slow the CPU), navigation to the first
+// drawn frame in each of the three engines, driven as the journey test drives them.
 // Run it from web/test with `node bench.mjs [RUNS]` after tools/build-web.sh (see the README).
+import {engines, serveSite} from './engines.mjs';
 import {inspect, siteSizes, start, waitForTicks} from './harness.mjs';
 
 const runs = Number(process.argv[2]) || 5;
@@ -39,6 +42,24 @@ async function introScriptPerTick(page, cdp) {
   return {ms: ((script1 - script0) * 1000) / (ticks1 - ticks0), ticks: ticks1 - ticks0};
 }
 
+// A fresh visit each time: a new port is a new origin, with nothing cached for it.
+async function engineFirstFrames(engine) {
+  const browser = await engine.launch();
+  const firstFrames = [];
+  try {
+    for (let i = 0; i < runs; ++i) {
+      const served = await serveSite(engine.edit);
+      const page = await browser.open(served);
+      firstFrames.push(await page.waitFor(() => window.drav.firstFrame));
+      await page.close();
+      served.stop();
+    }
+  } finally {
+    await browser.close();
+  }
+  return {version: browser.version, firstFrames};
+}
+
 const env = await start();
 try {
   const sizes = siteSizes();
@@ -62,4 +83,11 @@ try {
   }
 } finally {
   await env.stop();
+}
+
+console.log(`Each engine at full speed, ${runs} fresh visits:`);
+for (const engine of engines) {
+  const {version, firstFrames} = await engineFirstFrames(engine);
+  console.log(`  ${`${engine.name} ${version}`.padEnd(24)} navigation to first drawn frame: median ` +
+    `${median(firstFrames).toFixed(0)} ms (${Math.min(...firstFrames).toFixed(0)} to ${Math.max(...firstFrames).toFixed(0)})`);
 }

@@ -1,5 +1,6 @@
-// What the browser test and the benchmark share: the built site served on a free loopback
-// port, and Debian's Chromium driven by playwright-core.
+// What the browser tests and the benchmark share: the built site served on a free loopback
+// port, Debian's Chromium driven by playwright-core, and a comparison of the game's canvas
+// with a picture (engines.mjs drives the other engines).
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
@@ -23,14 +24,18 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH (Debian package chromium)');
 }
 
-export async function start() {
-  const {server, url} = await serve(site, 0);
+export function launchChromium() {
   // Playwright gives the browser a new empty profile of its own.
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium refuses to run as root inside its sandbox.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({executablePath: chromiumPath(), headless: true, args});
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args});
+}
+
+export async function start() {
+  const {server, url} = await serve(site, 0);
+  const browser = await launchChromium();
   return {
     url,
     browser,
@@ -47,6 +52,29 @@ export function siteSizes() {
     const body = readFileSync(join(site, name));
     return {name, bytes: body.length, gzipped: gzipSync(body, {level: 9}).length};
   });
+}
+
+// Run in the page: the share of pixels of the game's canvas that differ clearly from a PNG of
+// the same size, given as base64 (or what keeps them from being compared).
+export async function canvasDifference(base64) {
+  const image = new Image();
+  image.src = 'data:image/png;base64,' + base64;
+  await image.decode();
+  const game = document.getElementById('game');
+  if (image.width !== game.width || image.height !== game.height) return `size ${image.width}x${image.height} against ${game.width}x${game.height}`;
+  const scratch = document.createElement('canvas');
+  scratch.width = image.width;
+  scratch.height = image.height;
+  const ctx = scratch.getContext('2d');
+  ctx.drawImage(image, 0, 0);
+  const want = ctx.getImageData(0, 0, image.width, image.height).data;
+  const got = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+  let off = 0;
+  for (let i = 0; i < want.length; i += 4) {
+    const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
+    if (d > 64) off++;
+  }
+  return off / (want.length / 4);
 }
 
 // Opens the game and waits for its first picture.

@@ -1,53 +1,197 @@
-// A new player's first minute on a phone: through the splash, skip the intro, solve level 1
-// with five taps, see level 2, come back later to find level 2 offered, and play offline.
+// A new player's first minute on a phone, in each of the three browser engines: the splash, the
+// intro skipped, level 1 solved with five taps, level 2 shown, a later visit that offers level 2,
+// and play without a network. On the way: the first picture is drawn, sound starts with the first
+// touch, the menu is drawn as the desktop draws it, a tap lands on what is drawn under it, and
+// nothing is reported as an error.
+// Screenshots go to build/web/screenshots, one set per engine.
 import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {after, before, test} from 'node:test';
+import {after, before, describe, test} from 'node:test';
 
-import {inspect, openGame, root, start, tap, toMenu} from './harness.mjs';
+import {engines, serveSite} from './engines.mjs';
+import {canvasDifference, root} from './harness.mjs';
 
 const shots = join(root, 'build/web/screenshots');
-const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
-let env;
+const native = process.env.DRAV_NATIVE || join(root, 'build/release/drav');
+const signature = [0xff, 0x5a, 0x2c];  // the game's vivid colour, as its palette gives it
 
-before(async () => {
-  env = await start();
-});
-
-after(async () => {
-  if (env) await env.stop();
-});
-
-test('first minute on a phone: level 1 solved, level 2 kept, offline afterwards', async () => {
-  const context = await env.browser.newContext(phone);
-  try {
-    const page = await openGame(context, env.url, {touch: true});
-    await page.touchscreen.tap(195, 422);  // a tap on the splash does nothing, and breaks nothing
-    await toMenu(page);
-    await tap(page, 'theplaybutton');
-    await page.waitForFunction(() => window.drav.inspect('frame') === 'l1');
-    for (let i = 0; i < 5; i++) await tap(page, 'button1');
-    await page.waitForFunction(() => window.drav.inspect('frame') === 'l2');
-    assert.equal(await inspect(page, 'hoogste'), '2');
-    await page.screenshot({path: join(shots, 'journey-level-2.png')});
-
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await page.reload();
-    await page.waitForFunction(() => window.drav.firstFrame !== null);
-    await toMenu(page);
-    assert.notEqual(await page.evaluate(() => window.drav.locate('kont')), null, 'no level selector after a reload');
-    await page.screenshot({path: join(shots, 'journey-selector.png')});
-    await tap(page, 'theplaybutton');
-    await page.waitForFunction(() => window.drav.inspect('backstatus') === '5');
-    assert.equal(await inspect(page, 'lvl'), '2', 'the selector did not offer level 2');
-
-    await context.setOffline(true);
-    await page.reload();
-    await page.waitForFunction(() => window.drav.firstFrame !== null);
-    await toMenu(page);
-    assert.equal(await inspect(page, 'hoogste'), '2');
-    assert.deepEqual(page.errors, [], 'the page reported errors');
-  } finally {
-    await context.close();
+// Read in the page as soon as the first picture is there: the share of the canvas in the
+// signature colour (the splash's logo), and when the picture came after the navigation.
+function firstPicture(colour) {
+  if (window.drav.firstFrame === null) return null;
+  const canvas = document.getElementById('game');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let hits = 0;
+  for (let i = 0; i < data.length; i += 4) {
+    if (Math.abs(data[i] - colour[0]) + Math.abs(data[i + 1] - colour[1]) + Math.abs(data[i + 2] - colour[2]) < 48) hits++;
   }
-});
+  return {at: window.drav.firstFrame, share: hits / (data.length / 4)};
+}
+
+// Whether the game's canvas holds a colour under a point in page coordinates.
+function drawnAt(x, y, colour) {
+  const canvas = document.getElementById('game');
+  const r = canvas.getBoundingClientRect();
+  const cx = Math.floor(((x - r.left) * canvas.width) / r.width);
+  const cy = Math.floor(((y - r.top) * canvas.height) / r.height);
+  const got = canvas.getContext('2d').getImageData(cx, cy, 1, 1).data;
+  return colour.every((v, i) => Math.abs(v - got[i]) < 24);
+}
+
+// The colour that a screenshot of the page shows at a point in page coordinates.
+async function shownAt(base64, x, y) {
+  const image = new Image();
+  image.src = 'data:image/png;base64,' + base64;
+  await image.decode();
+  const scale = image.width / window.innerWidth;
+  const scratch = document.createElement('canvas');
+  scratch.width = image.width;
+  scratch.height = image.height;
+  const ctx = scratch.getContext('2d');
+  ctx.drawImage(image, 0, 0);
+  return Array.from(ctx.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data.slice(0, 3));
+}
+
+const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 24);
+
+async function locate(page, name) {
+  return page.waitFor((name) => window.drav.locate(name), name);
+}
+
+async function tap(page, name) {
+  const at = await locate(page, name);
+  await page.tap(at.x, at.y);
+}
+
+// The intro skipped: the title menu, with its buttons drawn. The skip button takes touches once
+// the drawn button shows; the menu is built on the frame after the skip.
+async function toMenu(page) {
+  await locate(page, 'skip');
+  await tap(page, 'skipbutton');
+  await page.waitFor(() => window.drav.inspect('introskipped') === '1' && window.drav.locate('playbutton') !== null);
+}
+
+async function settle(page, ticks) {
+  const now = await page.evaluate(() => window.drav.ticks());
+  await page.waitFor((end) => window.drav.ticks() >= end, now + ticks);
+}
+
+// The menu as the desktop build's headless runner draws it at the size of the page's canvas:
+// the engine lays out and draws the shapes and text alike, so only their edges may differ.
+async function drawsMenuAsDesktop(t, page, engine) {
+  if (!existsSync(native)) {
+    t.diagnostic(`no desktop build at ${native}: the menu is not compared`);
+    return;
+  }
+  const [width, height] = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+  const script = join(shots, `menu-${engine}.script`);
+  const expected = join(shots, `menu-${engine}-desktop.png`);
+  writeFileSync(script, `frames 80\ntap skipbutton\nframes 60\nshot ${expected}\n`);
+  execFileSync(native, ['--headless', '--script', script, '--size', `${width}x${height}`], {stdio: ['ignore', 'ignore', 'inherit']});
+  const share = await page.evaluate(canvasDifference, readFileSync(expected).toString('base64'));
+  assert.equal(typeof share, 'number', String(share));
+  t.diagnostic(`menu at ${width}x${height}: ${(share * 100).toFixed(3)}% of the pixels differ from the desktop's`);
+  assert.ok(share < 0.0075, `the menu: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's picture`);
+}
+
+const inspect = (page, name) => page.evaluate((name) => window.drav.inspect(name), name);
+const frameIs = (page, label) => page.waitFor((label) => window.drav.inspect('frame') === label, label);
+
+for (const engine of engines) {
+  describe(engine.name, () => {
+    let browser;
+    const shot = (page, name) => page.screenshot(join(shots, `${name}-${engine.name}.png`));
+
+    before(async () => {
+      mkdirSync(shots, {recursive: true});
+      browser = await engine.launch();
+    });
+
+    after(async () => {
+      if (browser) await browser.close();
+    });
+
+    test('first minute on a phone: level 1 solved, level 2 kept, offline afterwards', async (t) => {
+      const started = performance.now();
+      const served = await serveSite(engine.edit);
+      const page = await browser.open(served);
+      try {
+        const first = await page.waitFor(firstPicture, signature);
+        assert.ok(first.share > 0.005, `the first picture shows no logo (${(first.share * 100).toFixed(2)}% in its colour)`);
+        assert.equal(await page.evaluate(() => window.drav.audioState()), 'none', 'sound before any touch');
+        // A tap on the splash does nothing, and breaks nothing; it is the player's first touch.
+        const middle = await page.evaluate(() => [window.innerWidth / 2, window.innerHeight / 2]);
+        await page.tap(...middle);
+        await page.waitFor(() => window.drav.audioState() === 'running');
+        await toMenu(page);
+        await settle(page, 60);
+        await drawsMenuAsDesktop(t, page, engine.name);
+        await tap(page, 'theplaybutton');
+        await frameIs(page, 'l1');
+
+        // What the player sees where the finger comes down is the button that the game takes
+        // the press on (once the level has faded in).
+        const button = await locate(page, 'button1');
+        await page.waitFor(drawnAt, button.x, button.y, signature);
+        const png = await shot(page, 'journey-level-1');
+        const shown = await page.evaluate(shownAt, Buffer.from(png).toString('base64'), button.x, button.y);
+        assert.ok(near(shown, signature), `the page shows ${shown} where the button is drawn`);
+        for (let i = 0; i < 5; i++) await tap(page, 'button1');
+        await frameIs(page, 'l2');
+        assert.equal(await inspect(page, 'hoogste'), '2');
+        await shot(page, 'journey-level-2');
+
+        await page.waitFor(() => navigator.serviceWorker.controller !== null);
+        await page.reload();
+        await page.waitFor(() => window.drav.firstFrame !== null);
+        assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('vazoreriziz')).sohigh), 2);
+        await toMenu(page);
+        assert.notEqual(await page.evaluate(() => window.drav.locate('kont')), null, 'no level selector after a reload');
+        await shot(page, 'journey-selector');
+        await tap(page, 'theplaybutton');
+        await page.waitFor(() => window.drav.inspect('backstatus') === '5');
+        assert.equal(await inspect(page, 'lvl'), '2', 'the selector did not offer level 2');
+
+        await page.goOffline();
+        await page.reload();
+        await page.waitFor(() => window.drav.firstFrame !== null);
+        await toMenu(page);
+        assert.equal(await inspect(page, 'hoogste'), '2');
+        assert.deepEqual(await page.errors(), [], 'the page reported errors');
+        // The game came from the worker's copy: anything it does not keep cannot be had.
+        const probe = await page.evaluate(() => fetch('not-kept').then(() => 'answered', () => 'failed'));
+        assert.equal(probe, 'failed', 'the page was not offline');
+        t.diagnostic(`${engine.name} ${browser.version}: first frame ${first.at.toFixed(0)} ms after navigation, ` +
+          `journey ${((performance.now() - started) / 1000).toFixed(1)} s`);
+      } finally {
+        await page.close();
+        served.stop();
+      }
+    });
+
+    // A browser from before WebAssembly's exceptions cannot compile the game; a module cut
+    // short fails to compile as that one does, and the player gets a message, not a blank page.
+    test('a game the browser cannot compile is reported on the page', async () => {
+      const served = await serveSite((folder) => {
+        if (engine.edit) engine.edit(folder);
+        const wasm = join(folder, 'drav.wasm');
+        writeFileSync(wasm, readFileSync(wasm).subarray(0, 4096));
+      });
+      const page = await browser.open(served);
+      try {
+        const message = await page.waitFor(() => {
+          const box = document.getElementById('failed');
+          return !box.hidden && box.textContent;
+        });
+        assert.match(message, /^DRAV cannot run: /);
+        assert.equal(await page.evaluate(() => document.getElementById('game').hidden), true);
+        await shot(page, 'cannot-compile');
+      } finally {
+        await page.close();
+        served.stop();
+      }
+    });
+  });
+}

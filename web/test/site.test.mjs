@@ -7,7 +7,7 @@ import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {inspect, openGame, root, siteSizes, start, tap, toMenu, waitForTicks, waitForTrace} from './harness.mjs';
+import {canvasDifference, inspect, openGame, root, siteSizes, start, tap, toMenu, waitForTicks, waitForTrace} from './harness.mjs';
 
 const shots = join(root, 'build/web/screenshots');
 const native = process.env.DRAV_NATIVE || join(root, 'build/release/drav');
@@ -40,26 +40,7 @@ async function settle(page, ticks = 60) {
 
 // The share of pixels of the game's canvas that differ clearly from a PNG of the same size.
 async function differingShare(page, png) {
-  return page.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + base64;
-    await image.decode();
-    const game = document.getElementById('game');
-    if (image.width !== game.width || image.height !== game.height) return `size ${image.width}x${image.height} against ${game.width}x${game.height}`;
-    const scratch = document.createElement('canvas');
-    scratch.width = image.width;
-    scratch.height = image.height;
-    const ctx = scratch.getContext('2d');
-    ctx.drawImage(image, 0, 0);
-    const want = ctx.getImageData(0, 0, image.width, image.height).data;
-    const got = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
-    let off = 0;
-    for (let i = 0; i < want.length; i += 4) {
-      const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
-      if (d > 64) off++;
-    }
-    return off / (want.length / 4);
-  }, png.toString('base64'));
+  return page.evaluate(canvasDifference, png.toString('base64'));
 }
 
 // Each picture is played to in the browser and, by script, in the desktop build's headless
