@@ -618,11 +618,36 @@ static bool pathBefore(const std::string& a, const std::string& b) {
   });
 }
 
+// A content pack: "DRAV-PACK 1", then for each file a line "PATH<tab>LENGTH" and LENGTH bytes.
+static std::map<std::string, std::string> readPack(const std::string& file, const std::string& text) {
+  const std::string magic = "DRAV-PACK 1\n";
+  if (text.compare(0, magic.size(), magic) != 0) throw ContentError(file + ": file: not a content pack");
+  std::map<std::string, std::string> files;
+  for (size_t at = magic.size(); at < text.size();) {
+    const size_t tab = text.find('\t', at), end = text.find('\n', at);
+    if (tab == std::string::npos || end == std::string::npos || tab > end)
+      throw ContentError(file + ": file: a broken entry at byte " + std::to_string(at));
+    const std::string length = text.substr(tab + 1, end - tab - 1);
+    if (length.empty() || length.size() > 9 || length.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoul(length) > text.size() - end - 1)
+      throw ContentError(file + ": file: a broken entry at byte " + std::to_string(at));
+    files[text.substr(at, tab - at)] = text.substr(end + 1, std::stoul(length));
+    at = end + 1 + std::stoul(length);
+  }
+  return files;
+}
+
 void Library::loadDirectory(const std::string& dir) {
   struct stat st;
   if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw ContentError(dir + ": folder: not found");
   std::vector<std::string> files;
-  listContentFiles(dir, "", files);
+  pack_.clear();
+  if (std::string packed; readWholeFile(dir + "/content.pack", packed)) {
+    pack_ = readPack("content.pack", packed);
+    for (const auto& [name, text] : pack_) files.push_back(name);
+  } else {
+    listContentFiles(dir, "", files);
+  }
   std::sort(files.begin(), files.end(), pathBefore);
   directory_ = dir;
   for (const std::string& name : files) {
@@ -631,11 +656,18 @@ void Library::loadDirectory(const std::string& dir) {
       continue;
     }
     std::string text;
-    if (!readWholeFile(dir + "/" + name, text))
-      throw ContentError(dir + "/" + name + ": file: cannot be read");
+    if (!readContentFile(name, text)) throw ContentError(dir + "/" + name + ": file: cannot be read");
     loadText(text, name);
   }
   link();
+}
+
+bool Library::readContentFile(const std::string& name, std::string& text) const {
+  if (pack_.empty()) return readWholeFile(directory_ + "/" + name, text);
+  auto it = pack_.find(name);
+  if (it == pack_.end()) return false;
+  text = it->second;
+  return true;
 }
 
 void Library::loadText(const std::string& text, const std::string& file) {
@@ -657,7 +689,7 @@ void Library::readDeferred(const SymbolDef& pending) const {
   const std::string file = std::exchange(holder.deferredFile, std::string());
   try {
     std::string text;
-    if (!readWholeFile(directory_ + "/" + file, text)) throw ContentError(file + ": file: cannot be read");
+    if (!readContentFile(file, text)) throw ContentError(file + ": file: cannot be read");
     // A late read adds symbols and fills the holder: it changes only the mutable members.
     ContentReader(const_cast<Library&>(*this)).readLate(holder, file, text);
   } catch (const ContentError& e) {

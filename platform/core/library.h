@@ -24,7 +24,8 @@ class Library {
   // order the file system lists them). Throws ContentError. A file that fills frames of the
   // scene, a level's `levels/lN.json` or one named `NAME@FIRST-LAST.json`, holds only objects
   // of those frames and is read when one of them is first shown: reading them all at start-up
-  // was most of the web game's time to its first picture.
+  // was most of the web game's time to its first picture. A folder holding `content.pack` (the
+  // web build's, made by tools/minify-content.py --pack) is read from that one file instead.
   void loadDirectory(const std::string& dir);
   // Reads one file's text; `file` names it in messages. Call `link` after the last one.
   void loadText(const std::string& text, const std::string& file);
@@ -65,7 +66,10 @@ class Library {
   // so the definitions that instances point to stay where they are.
   mutable std::map<std::string, SymbolDef> symbols_;
   std::string directory_;
+  std::map<std::string, std::string> pack_;  // the files of content.pack, by path, when there is one
   mutable std::string failure_;
+
+  bool readContentFile(const std::string& name, std::string& text) const;
 
   friend class ContentReader;
 };

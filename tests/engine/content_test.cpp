@@ -152,6 +152,29 @@ TEST_F(ContentFolder, AFileOfSeveralFramesKeepsItsObjectsAcrossThem) {
   EXPECT_TRUE(lib.failure().empty()) << lib.failure();
 }
 
+// The web build's content comes as one pack of files, read as the folder would be; a pack that
+// is cut short is refused by name.
+TEST_F(ContentFolder, APackIsReadAsItsFolderWouldBe) {
+  auto entry = [](const std::string& name, const std::string& text) {
+    return name + "\t" + std::to_string(text.size()) + "\n" + text;
+  };
+  const std::string level =
+      R"({"extend": {"game_scene": [{"name": "dot", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})";
+  const std::string scene = R"({"symbols": {"game_scene": {"frames": 2, "labels": {"l1": 2}}}})";
+  write("content.pack", "DRAV-PACK 1\n" + entry("levels/l1.json", level) + entry("palette.json", kPalette) +
+                            entry("scene.json", scene));
+  Library lib;
+  lib.loadDirectory(dir);
+  EXPECT_EQ(lib.symbol("palette.json"), nullptr);
+  auto clip = lib.instantiate("game_scene");
+  clip->gotoAndStop("l1");
+  EXPECT_NE(clip->find("dot"), nullptr);
+  EXPECT_TRUE(lib.failure().empty()) << lib.failure();
+  write("content.pack", "DRAV-PACK 1\n" + entry("scene.json", scene).substr(0, 20));
+  Library cut;
+  EXPECT_THROW(cut.loadDirectory(dir), ContentError);
+}
+
 struct BrokenLevelCase {
   const char* what;
   const char* json;
