@@ -208,18 +208,31 @@ char tileLetter39(int tile) {
   }
 }
 
+// The four slots under the tiles show the record: the word's letters as they are, a decoy as an
+// X, so that every tap shows where it went and a wrong one shows as wrong.
+void showRecord39(Main& m) {
+  for (size_t i = 0; i < 4; ++i) {
+    std::string shown;
+    if (i < m.solstring.size())
+      shown = m.solstring[i] == 'x' ? "X" : std::string(1, char(m.solstring[i] - 'a' + 'A'));
+    m.text(numbered("l39slot", int(i) + 1)).setText(shown);
+  }
+}
+
 void onL39ButtonClickEvent(Main& m, int k) {
   m.klikbut = k;
   m.playSound("sndBip");
   m.clip(numbered("blook", k)).gotoAndPlay("naardonker");
   m.solstring += tileLetter39(k);
   if (m.solstring.size() == 5) m.solstring.erase(0, 1);
+  showRecord39(m);
   if (m.solstring == "drav") m.levelsuccess = true;
 }
 
 void setUpLevel39(Main& m) {
   m.solstring.clear();
   m.klikbut = 0;
+  showRecord39(m);
   listenToFamily(m, "buttoon", kTiles39, onL39ButtonClickEvent);
   for (int n = 1; n <= kTiles39; ++n) m.clip(numbered("blook", n)).gotoAndStop(1);
 }
@@ -232,6 +245,7 @@ void tearDownLevel39(Main& m) {
   }
   m.obj("lv5zadiv").setVisible(false);
   m.obj("lv5arrows").setVisible(false);
+  for (int n = 1; n <= 4; ++n) m.obj(numbered("l39slot", n)).setVisible(false);
 }
 
 // ---- Level 45: the calculator upside down ----
@@ -382,10 +396,11 @@ const LevelRegistration level24(
                      familyNames("button", kDisplays24, familyNames("b", kDisplays24, {"wit", "lv5"})))});
 const LevelRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
-const LevelRegistration level39(39,
-                                {setUpLevel39, nullptr, tearDownLevel39,
-                                 familyNames("blook", kTiles39,
-                                             familyNames("buttoon", kTiles39, {"lv5zadiv", "lv5arrows"}))});
+const LevelRegistration level39(39, {setUpLevel39, nullptr, tearDownLevel39,
+                                     familyNames("blook", kTiles39,
+                                                 familyNames("buttoon", kTiles39,
+                                                             {"lv5zadiv", "lv5arrows", "l39slot1", "l39slot2",
+                                                              "l39slot3", "l39slot4"}))});
 const LevelRegistration level45(45, {setUpLevel45, nullptr, tearDownLevel45, frameNames45()});
 const LevelRegistration level47(47, {setUpLevel47, nullptr, tearDownLevel47,
                                      familyNames("l", 4, {"button1", "button2", "zwart", "lv35"})});

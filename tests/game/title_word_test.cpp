@@ -147,6 +147,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level39Taps,
                                            TileTaps{"draxv", false}, TileTaps{"draxvdrav", true},
                                            TileTaps{"vadr", false}, TileTaps{"xxxxxxxx", false}));
 
+// The slots under the tiles show the last four taps, a decoy as an X.
+TEST_F(GameTest, Level39SlotsShowTheLastFourTaps) {
+  start(Start::atLevel(39));
+  play("frames 1\nexpect l39slot1.text \"\"\n" + tileTaps("dx") +
+       "expect l39slot1.text D\nexpect l39slot2.text X\nexpect l39slot3.text \"\"");
+  play(tileTaps("rav") + "expect l39slot1.text X\nexpect l39slot2.text R\nexpect l39slot4.text V");
+}
+
 // A visit that ends three letters in leaves nothing for the next visit to finish.
 TEST_F(GameTest, Level39RecordStartsEmptyOnEveryVisit) {
   start(Start::atLevel(39).with("sohigh", 39));
