@@ -107,6 +107,14 @@ void completeSwim(Main& m) {
   if (gridEmpty(m)) m.levelsuccess = true;
 }
 
+// A fish that cannot swim shakes a ring and a cross over itself: the tap counted, the way is shut.
+void showBlocked5(Main& m, int cell) {
+  Clip& mark = m.clip("l5blocked");
+  mark.setX(m.obj(cellName5(cell)).x());
+  mark.setY(m.obj(cellName5(cell)).y());
+  mark.gotoAndPlay(2);
+}
+
 void onL5FishClick(Main& m, int cell) {
   m.klikbut = cell;
   if (cell < 1 || cell > kCells5) return;
@@ -124,6 +132,7 @@ void onL5FishClick(Main& m, int cell) {
     m.b1state = true;
   } else {
     m.buttontel = 0;
+    showBlocked5(m, cell);
   }
 }
 
@@ -145,6 +154,8 @@ void stepLevel5(Main& m) {
 }
 
 void setUpLevel5(Main& m) {
+  m.clip("l5blocked").gotoAndStop(1);
+  m.obj("l5blocked").setTouchable(false);
   m.buttontel = 0;
   m.rem1 = 0;
   m.b1state = false;
@@ -168,10 +179,11 @@ void setUpLevel5(Main& m) {
 void tearDownLevel5(Main& m) {
   for (int cell = 1; cell <= kCells5; ++cell) m.unlisten(cellName5(cell), Ev::Press, kFishClick5);
   m.obj("lv37").setVisible(false);
+  m.obj("l5blocked").setVisible(false);
 }
 
 std::vector<std::string> level5Names() {
-  std::vector<std::string> names = {"lv37"};
+  std::vector<std::string> names = {"lv37", "l5blocked"};
   for (int n = 1; n <= kCells5; ++n) {
     names.push_back(fishName5(n));
     names.push_back(cellName5(n));

@@ -59,6 +59,10 @@ TEST_F(Level5, AtTheStartOnlyTheFiveFishFacingOutMoveAndEachSwimsAway) {
     expectFishAt(cell, cell);
   }
   EXPECT_EQ(bips(), 11);  // a blocked fish bips all the same
+  // ... and shakes a cross over itself, which is gone once it has played.
+  play(
+      "tap button1\nexpect l5blocked.frame 2\nexpect l5blocked.x -150\nexpect l5blocked.y -150\nframes 30\n"
+      "expect l5blocked.frame 1");
   // Every swim away is drawn 800 units long, the one from the right edge too, so that it leaves
   // every screen before it is hidden.
   play("tap button14\nframes 9\nexpect vis14.x 950\nexpect vis14.y -50\nexpect vis14.visible 1");
