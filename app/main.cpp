@@ -283,17 +283,6 @@ int Main::numberAfter(const std::string& name, const std::string& prefix) {
 
 namespace {
 
-// Two decimals at most, trailing zeros dropped; snprintf rather than a stream, which would pull
-// the whole of iostreams into the web build.
-std::string formatReal(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.2f", std::round(v * 100) / 100);
-  std::string s = text;
-  if (s.find('.') != std::string::npos) s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
-
 using FieldMember = std::variant<int Main::*, bool Main::*, double Main::*>;
 
 struct ScalarField {
@@ -393,7 +382,7 @@ const ScalarField kScalarFields[] = {
 };
 
 // Flags as 1/0, reals rounded to two decimals.
-std::string formatField(const Main& m, const FieldMember& member) {
+std::string formatMember(const Main& m, const FieldMember& member) {
   if (auto flag = std::get_if<bool Main::*>(&member)) return m.**flag ? "1" : "0";
   if (auto real = std::get_if<double Main::*>(&member)) return formatReal(m.**real);
   return std::to_string(m.*std::get<int Main::*>(member));
@@ -403,8 +392,11 @@ std::string formatField(const Main& m, const FieldMember& member) {
 
 std::optional<std::string> Main::inspect(const std::string& name) const {
   if (!sceneScherm) return std::nullopt;
+  // The level's own fields first: they are what a script means while it plays the level.
+  if (Level* level = visitedLevel())
+    if (auto field = level->field(name)) return formatField(*field);
   for (const ScalarField& field : kScalarFields)
-    if (name == field.name) return formatField(*this, field.member);
+    if (name == field.name) return formatMember(*this, field.member);
   // Not fields, but what the scene and the stage show of the game's state.
   if (name == "overlays") return std::to_string(numChildren() - 1);  // flash overlays above the scene
   if (name == "frame") {

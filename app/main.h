@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display.h"
+#include "level/level.h"
 #include "levels/arrow_chains_fields.h"
 #include "levels/arrow_taps_fields.h"
 #include "levels/drag_fit_fields.h"
@@ -121,6 +122,11 @@ class Main : public Application,
   void MainGameChecker();
   void successSequence();
   void deactivatethelevel();
+  void beginLevelVisit();
+  void endLevelVisit();
+  // The level being visited; between visits the one visited last, until the next begins (so a
+  // script can still read what the solving move left); null before the first.
+  Level* visitedLevel() const { return level_ ? level_.get() : retiredLevel_.get(); }
   void EndLevelChecker();
   void quitbuttonClickEvent();
   void quitnobuttonClickEvent();
@@ -246,6 +252,8 @@ class Main : public Application,
 
   Host& host_;
   Stage* stage_ = nullptr;
+  std::unique_ptr<Level> level_;
+  std::unique_ptr<Level> retiredLevel_;
   std::unique_ptr<Clip> standIn_;
   std::unique_ptr<Text> standInText_;
 };

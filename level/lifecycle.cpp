@@ -59,7 +59,7 @@ void Main::initMainGameLevel() {
   // intro that played to its end, with the second.
   int musicLevel = introskipped ? eerstegesplevel : eerstegesplevel + 1;
   if (lvl == musicLevel && musicon) startMainSong();
-  if (const LevelHooks* level = levelHooks(lvl); level && level->setup) level->setup(*this);
+  beginLevelVisit();
   layOverlay();
 }
 
@@ -71,7 +71,7 @@ void Main::MainGameChecker() {
     obj("buttonhintecht").setVisible(true);
   }
   ++adteller;
-  if (const LevelHooks* level = levelHooks(lvl); level && level->step) level->step(*this);
+  if (level_) level_->step();
   if (levelsuccess) successSequence();
 }
 
@@ -102,7 +102,25 @@ void Main::deactivatethelevel() {
     liftOverlay();
     fadeScherm = ObjRef();
   }
-  if (const LevelHooks* level = levelHooks(lvl); level && level->teardown) level->teardown(*this);
+  endLevelVisit();
+}
+
+void Main::beginLevelVisit() {
+  // The visit before this one has ended; whatever of it ran in the last event is done now.
+  retiredLevel_.reset();
+  level_.reset();
+  if (const LevelEntry* entry = levelEntry(lvl)) {
+    level_ = entry->make(*this);
+    level_->setUp();
+  }
+}
+
+void Main::endLevelVisit() {
+  if (!level_) return;
+  level_->tearDown();
+  level_->removeListeners();
+  // Kept until the next visit begins: the visit may end inside one of the level's own calls.
+  retiredLevel_ = std::move(level_);
 }
 
 void Main::EndLevelChecker() {

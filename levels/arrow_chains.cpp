@@ -253,10 +253,10 @@ std::vector<std::string> memoryNames() {
   return names;
 }
 
-const LevelRegistration level22(22, {setUpLevel22, nullptr, tearDownLevel22,
+const HookRegistration level22(22, {setUpLevel22, nullptr, tearDownLevel22,
                                      chainNames(static_cast<int>(kChain22.size()), "lv16")});
-const LevelRegistration level23(23, {setUpLevel23, nullptr, tearDownLevel23, memoryNames()});
-const LevelRegistration level49(49, {setUpLevel49, nullptr, tearDownLevel49,
+const HookRegistration level23(23, {setUpLevel23, nullptr, tearDownLevel23, memoryNames()});
+const HookRegistration level49(49, {setUpLevel49, nullptr, tearDownLevel49,
                                      chainNames(static_cast<int>(kChain49.size()), "lv17")});
 
 }  // namespace

@@ -107,8 +107,8 @@ void tearDownLevel10(Main& m) { tearDownArrows(m, "lv10"); }
 void setUpLevel26(Main& m) { setUpArrows(m, kAdvance26); }
 void tearDownLevel26(Main& m) { tearDownArrows(m, "lv26"); }
 
-const LevelRegistration level10(10, {setUpLevel10, nullptr, tearDownLevel10, frameNames("lv10")});
-const LevelRegistration level26(26, {setUpLevel26, nullptr, tearDownLevel26, frameNames("lv26")});
+const HookRegistration level10(10, {setUpLevel10, nullptr, tearDownLevel10, frameNames("lv10")});
+const HookRegistration level26(26, {setUpLevel26, nullptr, tearDownLevel26, frameNames("lv26")});
 
 }  // namespace
 

@@ -180,9 +180,9 @@ std::vector<std::string> frameNames(std::vector<std::string> names) {
   return names;
 }
 
-const LevelRegistration level13(13, {setUpLevel13, nullptr, tearDownLevel13,
+const HookRegistration level13(13, {setUpLevel13, nullptr, tearDownLevel13,
                                      frameNames({"button1", "button2", "lv6"})});
-const LevelRegistration level27(27, {setUpLevel27, nullptr, tearDownLevel27,
+const HookRegistration level27(27, {setUpLevel27, nullptr, tearDownLevel27,
                                      frameNames({"button1", "button2", "button3", "lv9"})});
 
 }  // namespace

@@ -318,18 +318,18 @@ void tearDownLevel28(Main& m) {
   m.obj("lv28").setVisible(false);
 }
 
-const LevelRegistration level25(25, {setUpLevel25,
+const HookRegistration level25(25, {setUpLevel25,
                                      nullptr,
                                      tearDownLevel25,
                                      {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"}});
-const LevelRegistration level28(28,
+const HookRegistration level28(28,
                                 {setUpLevel28, stepLevel28, tearDownLevel28, {"swipevlak", "blok", "lv28"}});
-const LevelRegistration level30(30, {setUpLevel30,
+const HookRegistration level30(30, {setUpLevel30,
                                      nullptr,
                                      tearDownLevel30,
                                      {"bol1", "bol2", "bol2/midden", "bol3", "bol3/midden", "bol4",
                                       "bol4/midden", "bol5", "bars1", "bars2", "lv30"}});
-const LevelRegistration level42(42, {setUpLevel42,
+const HookRegistration level42(42, {setUpLevel42,
                                      nullptr,
                                      tearDownLevel42,
                                      {"vin1", "vin2", "vin3", "vin4", "vis1", "vis1/bek", "vis2", "vis2/bek",

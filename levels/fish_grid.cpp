@@ -239,9 +239,9 @@ void setUpLevel43(Main& m) {
 void stepLevel43(Main& m) { stepFishGrid(m, kLevel43, reset32); }
 void tearDownLevel43(Main& m) { tearDownFishGrid(m, "lv43"); }
 
-const LevelRegistration level17(
+const HookRegistration level17(
     17, {setUpLevel17, stepLevel17, tearDownLevel17, {"vis1", "vis2", "vis3", "b1", "b2", "lv17"}});
-const LevelRegistration level43(
+const HookRegistration level43(
     43, {setUpLevel43, stepLevel43, tearDownLevel43, {"vis1", "vis2", "vis3", "b1", "b2", "lv43"}});
 
 }  // namespace

@@ -411,9 +411,9 @@ std::vector<std::string> level44Names() {
   return names;
 }
 
-const LevelRegistration level5(5, {setUpLevel5, stepLevel5, tearDownLevel5, level5Names()});
-const LevelRegistration level36(36, {setUpLevel36, stepLevel36, tearDownLevel36, level36Names()});
-const LevelRegistration level44(44, {setUpLevel44, nullptr, tearDownLevel44, level44Names()});
+const HookRegistration level5(5, {setUpLevel5, stepLevel5, tearDownLevel5, level5Names()});
+const HookRegistration level36(36, {setUpLevel36, stepLevel36, tearDownLevel36, level36Names()});
+const HookRegistration level44(44, {setUpLevel44, nullptr, tearDownLevel44, level44Names()});
 
 }  // namespace
 

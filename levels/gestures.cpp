@@ -403,9 +403,9 @@ std::vector<std::string> level46Names() {
   return names;
 }
 
-const LevelRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
-const LevelRegistration level14(14, {setUpLevel14, stepLevel14, tearDownLevel14, level14Names()});
-const LevelRegistration level46(46, {setUpLevel46, stepLevel46, tearDownLevel46, level46Names()});
+const HookRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
+const HookRegistration level14(14, {setUpLevel14, stepLevel14, tearDownLevel14, level14Names()});
+const HookRegistration level46(46, {setUpLevel46, stepLevel46, tearDownLevel46, level46Names()});
 
 }  // namespace
 

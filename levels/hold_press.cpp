@@ -116,7 +116,7 @@ std::vector<std::string> level31Names() {
   return names;
 }
 
-const LevelRegistration level31(31, {setUpLevel31, stepLevel31, tearDownLevel31, level31Names()});
+const HookRegistration level31(31, {setUpLevel31, stepLevel31, tearDownLevel31, level31Names()});
 
 // ---- Level 33: four buttons, each moving a window of two bars ----
 
@@ -276,7 +276,7 @@ std::vector<std::string> level33Names() {
   return names;
 }
 
-const LevelRegistration level33(33, {setUpLevel33, stepLevel33, tearDownLevel33, level33Names()});
+const HookRegistration level33(33, {setUpLevel33, stepLevel33, tearDownLevel33, level33Names()});
 
 // ---- Level 40: short press selects, long press confirms ----
 
@@ -367,7 +367,7 @@ std::vector<std::string> level40Names() {
   return names;
 }
 
-const LevelRegistration level40(40, {setUpLevel40, stepLevel40, tearDownLevel40, level40Names()});
+const HookRegistration level40(40, {setUpLevel40, stepLevel40, tearDownLevel40, level40Names()});
 
 }  // namespace
 

@@ -481,13 +481,13 @@ void tearDownLevel21(Main& m) {
   m.obj("lv21").setVisible(false);
 }
 
-const LevelRegistration level2(
+const HookRegistration level2(
     2, {setUpLevel2, stepLevel2, tearDownLevel2, {"buis", kCork, kCorkArea, "waterstraal", "water", "lv2"}});
-const LevelRegistration level3(3,
+const HookRegistration level3(3,
                                {setUpLevel3, stepLevel3, tearDownLevel3, {kCeiling, kHook, kDigit, "lv3"}});
-const LevelRegistration level9(9,
+const HookRegistration level9(9,
                                {setUpLevel9, stepLevel9, tearDownLevel9, {kCeiling, kHook, kDigit, "lv9"}});
-const LevelRegistration level21(
+const HookRegistration level21(
     21, {setUpLevel21, stepLevel21, tearDownLevel21, {kCeiling, kHook, kDigit, kOne, "lv21"}});
 
 }  // namespace

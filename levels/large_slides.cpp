@@ -194,9 +194,9 @@ void tearDownLevel48(Main& m) {
   m.obj("lv48").setVisible(false);
 }
 
-const LevelRegistration level37(37, {setUpLevel37, stepLevel37, tearDownLevel37,
+const HookRegistration level37(37, {setUpLevel37, stepLevel37, tearDownLevel37,
                                      levelNames(37, 17, {"blok_1", "blok_2"})});
-const LevelRegistration level48(48, {setUpLevel48, stepLevel48, tearDownLevel48, levelNames(48, 18, {})});
+const HookRegistration level48(48, {setUpLevel48, stepLevel48, tearDownLevel48, levelNames(48, 18, {})});
 
 }  // namespace
 

@@ -396,15 +396,15 @@ void tearDownLevel35(Main& m) {
 
 // ---- Registration ----
 
-const LevelRegistration level15(15, {setUpLevel15, nullptr, tearDownLevel15,
+const HookRegistration level15(15, {setUpLevel15, nullptr, tearDownLevel15,
                                      familyNames("b", 1, kBalls, {"lv7", kPathEnd})});
-const LevelRegistration level16(16, {setUpLevel16, nullptr, tearDownLevel16,
+const HookRegistration level16(16, {setUpLevel16, nullptr, tearDownLevel16,
                                      familyNames("bal", 2, kBlocks,
                                                  familyNames("button", 1, kBlocks,
                                                              familyNames("blok", 1, kBlocks, {"lv15"})))});
-const LevelRegistration level20(20, {setUpLevel20, nullptr, tearDownLevel20,
+const HookRegistration level20(20, {setUpLevel20, nullptr, tearDownLevel20,
                                      familyNames("button", 1, kCells, {"lv20", kPathEnd})});
-const LevelRegistration level35(
+const HookRegistration level35(
     35, {setUpLevel35, stepLevel35, tearDownLevel35,
          familyNames("p", 1, kPipes, familyNames("button", 1, kPipes, {"water", "waterstraal", "lv35"}))});
 

@@ -10,32 +10,53 @@ namespace drav {
 namespace {
 
 constexpr int kPressesToSolve = 5;
+// The button's press animation and a bar's marked and unmarked looks.
+constexpr int kButtonPressed = 2;
+constexpr int kBarUnmarked = 2;
+constexpr int kBarMarked = 3;
 
-void onL1Button1ClickEvent(Main& m) {
-  m.playSound("sndTik");
-  ++m.buttontel;
-  m.clip("button1").gotoAndPlay(2);
-  // Presses after the fifth only tick and animate: they mark nothing and solve nothing twice.
-  if (m.buttontel >= 1 && m.buttontel <= kPressesToSolve) {
-    m.clip("bar" + std::to_string(m.buttontel)).gotoAndPlay(3);
-    if (m.buttontel == kPressesToSolve) m.levelsuccess = true;
+class PushButton : public Level {
+ public:
+  using Level::Level;
+
+  void setUp() override {
+    buttontel = 0;
+    for (int i = 1; i <= kPressesToSolve; ++i) bar(i).gotoAndStop(kBarUnmarked);
+    listen("button1", Ev::Press, "onL1Button1ClickEvent", [this] { onL1Button1ClickEvent(); });
   }
-}
 
-void setUpLevel1(Main& m) {
-  m.buttontel = 0;
-  for (int i = 1; i <= kPressesToSolve; ++i) m.clip("bar" + std::to_string(i)).gotoAndStop(2);
-  m.listen("button1", Ev::Press, "onL1Button1ClickEvent", [&m] { onL1Button1ClickEvent(m); });
-}
+  void tearDown() override {
+    m.obj("button1").setVisible(false);
+    m.obj("lv1").setVisible(false);
+  }
 
-void tearDownLevel1(Main& m) {
-  m.unlisten("button1", Ev::Press, "onL1Button1ClickEvent");
-  m.obj("button1").setVisible(false);
-  m.obj("lv1").setVisible(false);
-}
+  void describeFields(FieldTable& t) override { t.add("buttontel", buttontel); }
 
-const LevelRegistration level1(
-    1, {setUpLevel1, nullptr, tearDownLevel1, {"button1", "bar1", "bar2", "bar3", "bar4", "bar5", "lv1"}});
+ private:
+  void onL1Button1ClickEvent() {
+    m.playSound("sndTik");
+    ++buttontel;
+    m.clip("button1").gotoAndPlay(kButtonPressed);
+    // Presses after the fifth only tick and animate: they mark nothing and solve nothing twice.
+    if (buttontel >= 1 && buttontel <= kPressesToSolve) {
+      bar(buttontel).gotoAndPlay(kBarMarked);
+      if (buttontel == kPressesToSolve) m.levelsuccess = true;
+    }
+  }
+
+  Clip& bar(int i) { return m.clip("bar" + std::to_string(i)); }
+
+  int buttontel = 0;  // presses so far
+};
+
+const LevelRegistration level1(1, {makeLevel<PushButton>,
+                                   {"button1", "bar1", "bar2", "bar3", "bar4", "bar5", "lv1"},
+                                   {{"button1", kButtonPressed},
+                                    {"bar1", kBarMarked},
+                                    {"bar2", kBarMarked},
+                                    {"bar3", kBarMarked},
+                                    {"bar4", kBarMarked},
+                                    {"bar5", kBarMarked}}});
 
 }  // namespace
 

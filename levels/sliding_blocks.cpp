@@ -272,13 +272,13 @@ void tearDownLevel41(Main& m) {
   hideControlBadges(m);
 }
 
-const LevelRegistration level12(12, {setUpLevel12,
+const HookRegistration level12(12, {setUpLevel12,
                                      stepLevel12,
                                      tearDownLevel12,
                                      {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12", "grid",
                                       "mark1", "mark2", kQuitBadge, kHintBadge}});
 
-const LevelRegistration level41(41,
+const HookRegistration level41(41,
                                 {setUpLevel41,
                                  stepLevel41,
                                  tearDownLevel41,

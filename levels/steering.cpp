@@ -328,9 +328,9 @@ std::vector<std::string> level29Names() {
   return names;
 }
 
-const LevelRegistration level6(6, {setUpLevel6, stepLevel6, tearDownLevel6, level6Names()});
-const LevelRegistration level7(7, {setUpLevel7, stepLevel7, tearDownLevel7, level7Names()});
-const LevelRegistration level29(29, {setUpLevel29, nullptr, tearDownLevel29, level29Names()});
+const HookRegistration level6(6, {setUpLevel6, stepLevel6, tearDownLevel6, level6Names()});
+const HookRegistration level7(7, {setUpLevel7, stepLevel7, tearDownLevel7, level7Names()});
+const HookRegistration level29(29, {setUpLevel29, nullptr, tearDownLevel29, level29Names()});
 
 }  // namespace
 

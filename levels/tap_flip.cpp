@@ -176,7 +176,7 @@ std::vector<std::string> frameNames() {
   return names;
 }
 
-const LevelRegistration level50(50, {setUpLevel50, stepLevel50, tearDownLevel50, frameNames()});
+const HookRegistration level50(50, {setUpLevel50, stepLevel50, tearDownLevel50, frameNames()});
 
 }  // namespace
 

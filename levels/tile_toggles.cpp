@@ -318,9 +318,9 @@ std::vector<std::string> level38Names() {
   return names;
 }
 
-const LevelRegistration level8(8, {setUpLevel8, nullptr, tearDownLevel8, level8Names()});
-const LevelRegistration level19(19, {setUpLevel19, nullptr, tearDownLevel19, level19Names()});
-const LevelRegistration level38(38, {setUpLevel38, nullptr, tearDownLevel38, level38Names()});
+const HookRegistration level8(8, {setUpLevel8, nullptr, tearDownLevel8, level8Names()});
+const HookRegistration level19(19, {setUpLevel19, nullptr, tearDownLevel19, level19Names()});
+const HookRegistration level38(38, {setUpLevel38, nullptr, tearDownLevel38, level38Names()});
 
 }  // namespace
 

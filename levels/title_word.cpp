@@ -387,22 +387,22 @@ void tearDownLevel47(Main& m) {
   for (const char* name : {"zwart", "lv35", "button1", "button2"}) m.obj(name).setVisible(false);
 }
 
-const LevelRegistration level18(18, {setUpLevel18, nullptr, tearDownLevel18,
+const HookRegistration level18(18, {setUpLevel18, nullptr, tearDownLevel18,
                                      familyNames("p", kPipeCount18,
                                                  familyNames("button", kPipeCount18, {"zwart", "lv36"}))});
-const LevelRegistration level24(
+const HookRegistration level24(
     24, {setUpLevel24, nullptr, tearDownLevel24,
          familyNames("d", kDisplays24,
                      familyNames("button", kDisplays24, familyNames("b", kDisplays24, {"wit", "lv5"})))});
-const LevelRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
+const HookRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
-const LevelRegistration level39(39, {setUpLevel39, nullptr, tearDownLevel39,
+const HookRegistration level39(39, {setUpLevel39, nullptr, tearDownLevel39,
                                      familyNames("blook", kTiles39,
                                                  familyNames("buttoon", kTiles39,
                                                              {"lv5zadiv", "lv5arrows", "l39slot1", "l39slot2",
                                                               "l39slot3", "l39slot4"}))});
-const LevelRegistration level45(45, {setUpLevel45, nullptr, tearDownLevel45, frameNames45()});
-const LevelRegistration level47(47, {setUpLevel47, nullptr, tearDownLevel47,
+const HookRegistration level45(45, {setUpLevel45, nullptr, tearDownLevel45, frameNames45()});
+const HookRegistration level47(47, {setUpLevel47, nullptr, tearDownLevel47,
                                      familyNames("l", 4, {"button1", "button2", "zwart", "lv35"})});
 
 }  // namespace

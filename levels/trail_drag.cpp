@@ -222,8 +222,8 @@ std::vector<std::string> objectNames(std::vector<std::string> names) {
 }
 
 // The frame step only lays the hint control's plate; the drags run in the handlers.
-const LevelRegistration level4(4, {setUpLevel4, followHintButton, tearDownLevel4, objectNames({})});
-const LevelRegistration level34(34, {setUpLevel34, followHintButton, tearDownLevel34, objectNames({"lv34"})});
+const HookRegistration level4(4, {setUpLevel4, followHintButton, tearDownLevel4, objectNames({})});
+const HookRegistration level34(34, {setUpLevel34, followHintButton, tearDownLevel34, objectNames({"lv34"})});
 
 }  // namespace
 

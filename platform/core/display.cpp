@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "library.h"
 
@@ -226,9 +227,19 @@ Clip::Clip(const SymbolDef* def, const Library* lib) : def_(def), lib_(lib) {
   playing_ = def_ && def_->autoplay && def_->frames > 1;
 }
 
+namespace {
+bool strictFrames = false;
+}
+
+void setStrictFrames(bool strict) { strictFrames = strict; }
+
 int Clip::resolve(const std::string& label) const {
   if (!def_) return 0;
-  return def_->frameOf(label).value_or(0);
+  int frame = def_->frameOf(label).value_or(0);
+  // A player's build carries on past a content slip; a test build stops at it.
+  if (!frame && strictFrames)
+    throw std::logic_error("clip '" + name() + "' has no frame label '" + label + "'");
+  return frame;
 }
 
 void Clip::gotoAndStop(int frame) {

@@ -50,9 +50,30 @@ TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
     ASSERT_TRUE(scene->hasLabel(label)) << label;
     goTo(*scene, label);
     std::vector<std::string> names = levelFrameNames();
-    if (const LevelHooks* hooks = levelHooks(n))
-      names.insert(names.end(), hooks->names.begin(), hooks->names.end());
+    if (const LevelEntry* entry = levelEntry(n))
+      names.insert(names.end(), entry->names.begin(), entry->names.end());
     for (const std::string& name : names) EXPECT_NE(findPath(*scene, name), nullptr) << label << ": " << name;
+  }
+}
+
+// The labels and frame numbers each level's code asks of the clips on its frame.
+TEST(ContentCheck, EveryFrameALevelAsksForIsInItsClip) {
+  auto scene = gameContent().instantiate("game_scene");
+  for (int n = 1; n <= 50; ++n) {
+    const LevelEntry* entry = levelEntry(n);
+    if (!entry) continue;
+    std::string label = "l" + std::to_string(n);
+    goTo(*scene, label);
+    for (const FrameUse& use : entry->frames) {
+      DisplayObject* found = findPath(*scene, use.clip);
+      Clip* clip = found ? found->asClip() : nullptr;
+      ASSERT_NE(clip, nullptr) << label << ": no clip " << use.clip;
+      if (use.label.empty())
+        EXPECT_LE(use.frame, clip->totalFrames())
+            << label << ": " << use.clip << " has no frame " << use.frame;
+      else
+        EXPECT_TRUE(clip->hasLabel(use.label)) << label << ": " << use.clip << " has no label " << use.label;
+    }
   }
 }
 

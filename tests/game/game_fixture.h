@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/main.h"
@@ -88,6 +89,7 @@ class GameTest : public ::testing::Test {
     config.storePath = storePath;
     if (s.level) config.gameOptions["level"] = std::to_string(s.level);
     trace.str("");
+    setStrictFrames(true);
     session = std::make_unique<Session>(config, gameContent(), createApplication, &trace);
   }
   void start() { start(Start{}); }
@@ -118,6 +120,23 @@ class GameTest : public ::testing::Test {
   }
 
   Main& game() { return static_cast<Main&>(session->app()); }
+  // A field of the level being visited (or, between visits, of the one visited last), by its
+  // name in the level's field table; a name the level lacks fails the test.
+  template <class T>
+  T& levelField(const std::string& name) {
+    Level* level = game().visitedLevel();
+    if (!level) throw std::logic_error("no level visited");
+    std::optional<FieldRef> ref = level->field(name);
+    if (!ref || !std::holds_alternative<T*>(*ref)) throw std::logic_error("level has no field " + name);
+    return *std::get<T*>(*ref);
+  }
+  std::span<int> levelArray(const std::string& name) {
+    Level* level = game().visitedLevel();
+    std::optional<FieldRef> ref = level ? level->field(name) : std::nullopt;
+    if (!ref || !std::holds_alternative<std::span<int>>(*ref))
+      throw std::logic_error("level has no array " + name);
+    return std::get<std::span<int>>(*ref);
+  }
   std::string value(const std::string& name) { return session->valueOf(name).value_or("<none>"); }
   bool traced(const std::string& line) const {
     return ("\n" + trace.str()).find("\n" + line + "\n") != std::string::npos;

@@ -490,23 +490,42 @@ class Monkey {
   ListenerSet beforeSetUp_, afterSetUp_;
 };
 
+// A level's visit as the monkey sees it: the set-up and the end of the visit, around the level's
+// own object.
+class WatchedLevel : public Level {
+ public:
+  WatchedLevel(Main& main, int number, std::unique_ptr<Level> inner)
+      : Level(main), number_(number), inner_(std::move(inner)) {}
+  void setUp() override {
+    if (g_active) g_active->beforeSetUp(number_, m);
+    inner_->setUp();
+    if (g_active) g_active->afterSetUp(m);
+  }
+  void step() override { inner_->step(); }
+  void tearDown() override {
+    // The visit ends with the teardown and the listeners the level's object owns.
+    inner_->tearDown();
+    inner_->removeListeners();
+    if (g_active) g_active->afterTeardown(number_, m);
+  }
+  void describeFields(FieldTable& table) override { inner_->describeFields(table); }
+
+ private:
+  int number_;
+  std::unique_ptr<Level> inner_;
+};
+
 void observeLevels() {
   static bool done = false;
   if (done) return;
   done = true;
   installCrashReport();
   for (int n = 1; n <= 50; ++n) {
-    const LevelHooks* hooks = levelHooks(n);
-    if (!hooks) continue;  // not built yet: the lifecycle runs no hooks for it
-    LevelHooks watched = *hooks;
-    watched.setup = [n, setup = hooks->setup](Main& m) {
-      if (g_active) g_active->beforeSetUp(n, m);
-      if (setup) setup(m);
-      if (g_active) g_active->afterSetUp(m);
-    };
-    watched.teardown = [n, teardown = hooks->teardown](Main& m) {
-      if (teardown) teardown(m);
-      if (g_active) g_active->afterTeardown(n, m);
+    const LevelEntry* entry = levelEntry(n);
+    if (!entry) continue;  // not built: the lifecycle makes no object for it
+    LevelEntry watched = *entry;
+    watched.make = [n, make = entry->make](Main& m) -> std::unique_ptr<Level> {
+      return std::make_unique<WatchedLevel>(m, n, make(m));
     };
     registerLevel(n, std::move(watched));
   }

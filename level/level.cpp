@@ -1,0 +1,100 @@
+#include "level/level.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/main.h"
+
+namespace drav {
+
+std::optional<FieldRef> FieldTable::find(const std::string& name) const {
+  for (const Entry& e : entries_)
+    if (name == e.name) return e.ref;
+  return std::nullopt;
+}
+
+// snprintf rather than a stream, which would pull the whole of iostreams into the web build.
+std::string formatReal(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.2f", std::round(v * 100) / 100);
+  std::string s = text;
+  if (s.find('.') != std::string::npos) s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+std::string formatField(const FieldRef& ref) {
+  if (auto flag = std::get_if<bool*>(&ref)) return **flag ? "1" : "0";
+  if (auto real = std::get_if<double*>(&ref)) return formatReal(**real);
+  if (auto whole = std::get_if<int*>(&ref)) return std::to_string(**whole);
+  if (auto words = std::get_if<std::string*>(&ref)) return **words;
+  std::string all;
+  for (int v : std::get<std::span<int>>(ref)) all += (all.empty() ? "" : ",") + std::to_string(v);
+  return all;
+}
+
+Level::~Level() { removeListeners(); }
+
+std::optional<FieldRef> Level::field(const std::string& name) {
+  FieldTable table;
+  describeFields(table);
+  return table.find(name);
+}
+
+void Level::removeListeners() {
+  for (const Registration& r : listeners_)
+    if (DisplayObject* o = r.target.get()) o->removeEventListener(r.ev, r.handler);
+  listeners_.clear();
+}
+
+std::vector<std::string> Level::listenerNames() const {
+  std::vector<std::string> names;
+  for (const Registration& r : listeners_) {
+    DisplayObject* o = r.target.get();
+    if (o && o->hasEventListener(r.ev, r.handler))
+      names.push_back(o->name() + ":" + eventName(r.ev) + ":" + r.handler);
+  }
+  return names;
+}
+
+void Level::listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn) {
+  listen(m.obj(name), ev, handler, [fn = std::move(fn)](const Event&) { fn(); });
+}
+
+void Level::listen(DisplayObject& o, Ev ev, const std::string& handler,
+                   std::function<void(const Event&)> fn) {
+  forget(o, ev, handler);  // registering a key again replaces its listener
+  o.addEventListener(ev, handler, std::move(fn));
+  listeners_.push_back({ObjRef(&o), ev, handler});
+}
+
+void Level::unlisten(const std::string& name, Ev ev, const std::string& handler) {
+  unlisten(m.obj(name), ev, handler);
+}
+
+void Level::unlisten(DisplayObject& o, Ev ev, const std::string& handler) {
+  o.removeEventListener(ev, handler);
+  forget(o, ev, handler);
+}
+
+void Level::forget(DisplayObject& o, Ev ev, const std::string& handler) {
+  std::erase_if(listeners_, [&](const Registration& r) {
+    return r.ev == ev && r.handler == handler && (r.target.get() == &o || !r.target);
+  });
+}
+
+void Level::listenPressAndLift(const std::string& name, const std::string& press,
+                               std::function<void()> onPress, const std::string& lift,
+                               const std::function<void()>& onLift) {
+  listen(name, Ev::Press, press, std::move(onPress));
+  listen(name, Ev::Release, lift, onLift);
+  listen(name, Ev::ReleaseOutside, lift, onLift);
+}
+
+void Level::unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift) {
+  unlisten(name, Ev::Press, press);
+  unlisten(name, Ev::Release, lift);
+  unlisten(name, Ev::ReleaseOutside, lift);
+}
+
+}  // namespace drav

@@ -1,0 +1,92 @@
+#pragma once
+// One visit of one level. The lifecycle makes the level's object when the visit begins and
+// destroys it when the visit ends; the object holds all of the level's own state and owns every
+// listener it registered, so ending the visit removes them and the next visit starts afresh.
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "display.h"
+
+namespace drav {
+
+class Main;
+
+// A field of a level by reference, as scripts and tests read it by name.
+using FieldRef = std::variant<int*, bool*, double*, std::string*, std::span<int>>;
+
+// The fields a level shows by name. A level lists them once, in `describeFields`.
+class FieldTable {
+ public:
+  void add(const char* name, int& v) { entries_.push_back({name, &v}); }
+  void add(const char* name, bool& v) { entries_.push_back({name, &v}); }
+  void add(const char* name, double& v) { entries_.push_back({name, &v}); }
+  void add(const char* name, std::string& v) { entries_.push_back({name, &v}); }
+  void add(const char* name, std::span<int> v) { entries_.push_back({name, v}); }
+  std::optional<FieldRef> find(const std::string& name) const;
+
+ private:
+  struct Entry {
+    const char* name;
+    FieldRef ref;
+  };
+  std::vector<Entry> entries_;
+};
+
+// Flags as 1/0, reals rounded to two decimals, arrays as their values joined by commas.
+std::string formatField(const FieldRef& ref);
+// Two decimals at most, trailing zeros dropped.
+std::string formatReal(double v);
+
+class Level {
+ public:
+  explicit Level(Main& main) : m(main) {}
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
+  // Removes every listener the level still has registered.
+  virtual ~Level();
+
+  // Gives every field its starting value, lays the frame out and registers the listeners.
+  virtual void setUp() = 0;
+  // Once a frame while the level is active and the app is in front, before the success test.
+  virtual void step() {}
+  // Hides what the level hides when its visit ends; the listeners go with the object.
+  virtual void tearDown() {}
+  // The level's fields by name, for scripts (`expect rem3`) and tests.
+  virtual void describeFields(FieldTable&) {}
+
+  std::optional<FieldRef> field(const std::string& name);
+  // Removes the listeners now: the lifecycle ends a visit before it lets the object go.
+  void removeListeners();
+  // The listeners the level holds now, as "object:event:handler", for the tests.
+  std::vector<std::string> listenerNames() const;
+
+ protected:
+  // Registers a listener keyed by the handler's name; the level removes it when it goes.
+  void listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn);
+  void listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn);
+  void unlisten(const std::string& name, Ev ev, const std::string& handler);
+  void unlisten(DisplayObject& o, Ev ev, const std::string& handler);
+  // A press, and the lift of that finger wherever it is lifted (over the object, or anywhere else
+  // as a release outside), so that a drag or a hold always ends with the finger.
+  void listenPressAndLift(const std::string& name, const std::string& press, std::function<void()> onPress,
+                          const std::string& lift, const std::function<void()>& onLift);
+  void unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift);
+
+  Main& m;
+
+ private:
+  struct Registration {
+    ObjRef target;
+    Ev ev;
+    std::string handler;
+  };
+  void forget(DisplayObject& o, Ev ev, const std::string& handler);
+  std::vector<Registration> listeners_;
+};
+
+}  // namespace drav
