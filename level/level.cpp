@@ -14,6 +14,12 @@ std::optional<FieldRef> FieldTable::find(const std::string& name) const {
 }
 
 // snprintf rather than a stream, which would pull the whole of iostreams into the web build.
+std::vector<std::string> FieldTable::describe() const {
+  std::vector<std::string> all;
+  for (const Entry& e : entries_) all.push_back(std::string(e.name) + "=" + formatField(e.ref));
+  return all;
+}
+
 std::string formatReal(double v) {
   char text[40];
   std::snprintf(text, sizeof text, "%.2f", std::round(v * 100) / 100);

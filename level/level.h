@@ -28,6 +28,8 @@ class FieldTable {
   void add(const char* name, std::string& v) { entries_.push_back({name, &v}); }
   void add(const char* name, std::span<int> v) { entries_.push_back({name, v}); }
   std::optional<FieldRef> find(const std::string& name) const;
+  // Every field as "name=value", in the order listed.
+  std::vector<std::string> describe() const;
 
  private:
   struct Entry {
