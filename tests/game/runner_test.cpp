@@ -44,20 +44,21 @@ TEST(Runner, StatusesAndMessages) {
   EXPECT_EQ(exited.out, "10 exit\n");
 }
 
-// The game's own fields read by name, and printed into the trace while a script runs.
+// The game's own fields and the level's read by name, and printed into the trace while a script
+// runs; a name neither has is nothing.
 TEST(Runner, ReadsAndPrintsTheGamesFields) {
   testing::TempDir dir;
   RunOptions opts;
   opts.headless = true;
   opts.store = dir.file("store.json");
   opts.game["level"] = "1";
-  std::ofstream(dir.file("script.txt")) << "tap button1\ntap 0 170\nexpect buttontel 2\nexpect b4state 0\n"
-                                           "expect levelsuccess 0\nprint buttontel\nprint kliktel\n"
+  std::ofstream(dir.file("script.txt")) << "tap button1\ntap 0 170\nexpect buttontel 2\nexpect hoogste 1\n"
+                                           "expect levelsuccess 0\nprint buttontel\nprint lvl\n"
                                            "expect nosuchfield 1\n";
   opts.script = dir.file("script.txt");
   std::ostringstream out, err;
   EXPECT_EQ(runHeadless(opts, out, err), 1);
-  EXPECT_NE(out.str().find("0 print buttontel 2\n0 print kliktel 0\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("0 print buttontel 2\n0 print lvl 1\n"), std::string::npos) << out.str();
   EXPECT_EQ(err.str(), "line 8: expected nosuchfield 1, got nothing\n");
 }
 
