@@ -4,6 +4,7 @@
 #include "level/finale.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "app/main.h"
@@ -18,8 +19,19 @@ constexpr int kBarsShownFrom = 720;   // one more bar every 2 frames, top first
 constexpr int kBarsHiddenFrom = 780;  // and away again in the same order
 constexpr int kBarWithLastLine = 5;   // `sendline5` stands on this bar
 constexpr int kEnd = 790;
+constexpr int kLastLines = 5;
+
+// The backdrop plain, and white for the finale; the logo at rest, and a piece or letter set off.
+constexpr int kBackdropPlain = 1;
+constexpr int kBackdropWhite = 2;
+constexpr int kLogoAtRest = 1;
+constexpr int kLogoPieceStarts = 2;
+constexpr int kClosingWordsFromTheStart = 1;
+constexpr int kLogoPieces = 16;
+constexpr int kLogoLetters = 4;  // letter2 .. letter4: the first letter is part of the logo
 
 std::string barName(int i) { return "endbar" + std::to_string(i); }
+std::string lineName(int i) { return "sendline" + std::to_string(i); }
 
 // The frames of `sendline4`, and when each is shown.
 struct LineFrame {
@@ -27,10 +39,14 @@ struct LineFrame {
   int frame;
 };
 constexpr LineFrame kLine4Frames[] = {{300, 2}, {360, 3}, {480, 4}, {540, 5}, {660, 6}};
+constexpr int kLine4FirstFrame = 1;
+constexpr int kLine4LastFrame = std::end(kLine4Frames)[-1].frame;
+
+}  // namespace
 
 // The visit is over: an open quit dialog closes as "no" closes it, and the quit and hint
 // controls go for good, so that neither "yes" nor "no" can reach into the finale.
-void endTheVisit(Main& m) {
+void Finale::endTheVisit() {
   if (m.backstatus == 4) m.closeQuitDialog();
   m.unlisten("quitbutton", Ev::Press, "quitbuttonClickEvent");
   m.unlisten("buttonhintecht", Ev::Press, "hintbuttonClickEvent");
@@ -43,31 +59,31 @@ void endTheVisit(Main& m) {
   m.mainSongHeld = false;  // with the visit over, activation starts no song anyway
 }
 
-void beginFinale(Main& m) {
-  endTheVisit(m);
+void Finale::begin() {
+  endTheVisit();
   if (m.musicon) {
     m.stopIntroSong();  // never two of it at once
     m.myChannelIntro = m.host().playSong("theIntroSong", 1);
   }
-  m.clip("wit").gotoAndStop(2);
+  m.clip("wit").gotoAndStop(kBackdropWhite);
   m.obj("water").setVisible(false);
-  m.clip("movier").gotoAndStop(1);
+  m.clip("movier").gotoAndStop(kLogoAtRest);
   m.obj("movier").setVisible(true);
-  m.clip("b1").gotoAndPlay(2);
+  m.clip("b1").gotoAndPlay(kLogoPieceStarts);
   m.obj("sendline1").setVisible(true);
 }
 
-void showClosingTexts(Main& m, int teller) {
+void Finale::showClosingTexts() {
   if (teller == 60) m.obj("sendline2").setVisible(true);
   if (teller == 120) {
-    m.clip("movier_end").gotoAndPlay(1);
+    m.clip("movier_end").gotoAndPlay(kClosingWordsFromTheStart);
     m.obj("movier_end").setVisible(true);
   }
   if (teller == 180) m.obj("sendline3").setVisible(true);
   if (teller == 240) {
     for (const char* name : {"sendline1", "sendline2", "sendline3", "movier_end"})
       m.obj(name).setVisible(false);
-    m.clip("sendline4").gotoAndStop(1);
+    m.clip("sendline4").gotoAndStop(kLine4FirstFrame);
     m.obj("sendline4").setVisible(true);
   }
   for (const LineFrame& f : kLine4Frames)
@@ -75,7 +91,7 @@ void showClosingTexts(Main& m, int teller) {
   if (teller == kBarsShownFrom) m.obj("sendline4").setVisible(false);
 }
 
-void sweepBars(Main& m, int teller) {
+void Finale::sweepBars() {
   for (int i = 1; i <= kBars; ++i) {
     bool shows = teller == kBarsShownFrom + 2 * (i - 1);
     bool hides = teller == kBarsHiddenFrom + 2 * (i - 1);
@@ -87,7 +103,7 @@ void sweepBars(Main& m, int teller) {
 
 // The info screen as the title menu opens it, but in state 99 and with its close control placed
 // without the cut-out factor.
-void openInfoScreen(Main& m) {
+void Finale::openInfoScreen() {
   m.removeDriver("MainGameChecker");
   m.sceneScherm->gotoAndStop("infoscherm");
   m.setUpInfoScreen();
@@ -96,36 +112,62 @@ void openInfoScreen(Main& m) {
   m.obj("quitbutton").setY(quit.y());
 }
 
-}  // namespace
-
-void prepareFinale(Main& m) {
+void Finale::prepare() {
+  teller = 0;
   m.obj("movier_end").setVisible(false);
-  m.clip("movier").gotoAndStop(1);
+  m.clip("movier").gotoAndStop(kLogoAtRest);
   m.obj("movier").setVisible(false);
   for (const char* name : {"sendline1", "sendline2", "sendline3", "sendline5"}) m.obj(name).setVisible(false);
-  m.clip("sendline4").gotoAndStop(1);
+  m.clip("sendline4").gotoAndStop(kLine4FirstFrame);
   m.obj("sendline4").setVisible(false);
-  m.clip("wit").gotoAndStop(1);
+  m.clip("wit").gotoAndStop(kBackdropPlain);
   // Six bars, each two units taller than a sixth of the screen: they overlap and reach past
   // both edges.
-  m.barhoogte = static_cast<int>(std::ceil(m.sceneschermhoogte / 3.0));
+  barhoogte = static_cast<int>(std::ceil(m.sceneschermhoogte / 3.0));
   for (int i = 1; i <= kBars; ++i) {
     DisplayObject& bar = m.obj(barName(i));
     bar.setVisible(false);
-    bar.setHeight(m.barhoogte + 2);
+    bar.setHeight(barhoogte + 2);
     bar.setWidth(602);
-    bar.setY((i - 3.5) * m.barhoogte);
+    bar.setY((i - 3.5) * barhoogte);
   }
   m.obj("sendline5").setY(m.obj(barName(kBarWithLastLine)).y());
 }
 
-void finaleStep(Main& m) {
-  int teller = ++m.teller;
-  if (teller == 1) beginFinale(m);
-  forLogoStartsAt(teller + kLogoFirstCounter, [&m](const char* name) { m.clip(name).gotoAndPlay(2); });
-  showClosingTexts(m, teller);
-  sweepBars(m, teller);
-  if (teller == kEnd) openInfoScreen(m);
+void Finale::step() {
+  ++teller;
+  if (teller == 1) begin();
+  forLogoStartsAt(teller + kLogoFirstCounter,
+                  [this](const char* name) { m.clip(name).gotoAndPlay(kLogoPieceStarts); });
+  showClosingTexts();
+  sweepBars();
+  if (teller == kEnd) openInfoScreen();
+}
+
+void Finale::describeFields(FieldTable& t) {
+  t.add("teller", teller);
+  t.add("barhoogte", barhoogte);
+}
+
+std::vector<std::string> Finale::frameNames() {
+  std::vector<std::string> names = {"wit", "movier", "movier_end"};
+  for (int i = 1; i <= kLogoPieces; ++i) names.push_back("movier/b" + std::to_string(i));
+  for (int i = 2; i <= kLogoLetters; ++i) names.push_back("movier/letter" + std::to_string(i));
+  for (int i = 1; i <= kBars; ++i) names.push_back(barName(i));
+  for (int i = 1; i <= kLastLines; ++i) names.push_back(lineName(i));
+  return names;
+}
+
+std::vector<FrameUse> Finale::frameUses() {
+  std::vector<FrameUse> uses = {{"wit", kBackdropWhite},
+                                {"movier", kLogoAtRest},
+                                {"movier/b1", kLogoPieceStarts},
+                                {"movier_end", kClosingWordsFromTheStart},
+                                {"sendline4", kLine4LastFrame}};
+  for (const LogoStart& s : kLogoStarts)
+    for (const char* name : s.names)
+      if (name) uses.emplace_back(std::string("movier/") + name, kLogoPieceStarts);
+  return uses;
 }
 
 }  // namespace drav

@@ -26,6 +26,7 @@ constexpr std::array<int, 3> kFacing = {kSwimRight, kSwimDown, kSwimUp};
 
 constexpr int kDrawnFrames = 9;  // the tenth frame of a move completes it
 constexpr int kObjects = 5;      // fish 1, 2 and 3, then ball 1 and 2
+constexpr int kFish = 3;
 constexpr int kBall1 = 3;
 constexpr int kBall2 = 4;
 
@@ -39,210 +40,238 @@ struct Cell {
 struct FishLevel {
   std::array<Cell, kObjects> start;
   std::vector<int> fishInPlay;  // indexes of the fish that take part
+  const char* decoration;
 };
 
 // Level 17 keeps fish 2 out of play, far above the field, where no line reaches it.
-const FishLevel kLevel17{{{{-2, 1}, {0, -99}, {0, 2}, {0, 0}, {1, 0}}}, {0, 2}};
-const FishLevel kLevel43{{{{-2, 0}, {-1, -3}, {0, 3}, {1, -1}, {2, 1}}}, {0, 1, 2}};
+const FishLevel kLevel17{{{{-2, 1}, {0, -99}, {0, 2}, {0, 0}, {1, 0}}}, {0, 2}, "lv17"};
+const FishLevel kLevel43{{{{-2, 0}, {-1, -3}, {0, 3}, {1, -1}, {2, 1}}}, {0, 1, 2}, "lv43"};
 
-// One fish or ball and the fields that hold it.
+// One fish or ball: its cell (changed when a move starts), its resting display position (the move
+// is drawn from it; whole units, taken at the end of each move), its display position at set-up,
+// which the reset restores, and its move.
 struct Swimmer {
-  const char* name;
-  int& x;
-  int& y;
-  int& xk;
-  int& yk;
-  int& xks;
-  int& yks;
-  bool& moving;
-  int& counter;
+  int x = 0, y = 0, xk = 0, yk = 0, xks = 0, yks = 0;
+  bool moving = false;
+  int counter = 0;  // frames of the move drawn so far
 };
 
-std::array<Swimmer, kObjects> swimmers(Main& m) {
-  return {Swimmer{"vis1", m.vis1x, m.vis1y, m.vis1xk, m.vis1yk, m.vis1xks, m.vis1yks, m.b1state, m.rem1},
-          Swimmer{"vis2", m.vis2x, m.vis2y, m.vis2xk, m.vis2yk, m.vis2xks, m.vis2yks, m.b2state, m.rem2},
-          Swimmer{"vis3", m.vis3x, m.vis3y, m.vis3xk, m.vis3yk, m.vis3xks, m.vis3yks, m.b3state, m.rem3},
-          Swimmer{"b1", m.b1x, m.b1y, m.b1xk, m.b1yk, m.b1xks, m.b1yks, m.b4state, m.rem4},
-          Swimmer{"b2", m.b2x, m.b2y, m.b2xk, m.b2yk, m.b2xks, m.b2yks, m.b5state, m.rem5}};
-}
+// The names a script reads each swimmer's fields by: vis1x .. vis1yks for fish 1, its move as
+// b1state and rem1; b1x .. for ball 1, its move as b4state and rem4.
+struct SwimmerNames {
+  const char* object;
+  const char *x, *y, *xk, *yk, *xks, *yks, *moving, *counter;
+};
+constexpr std::array<SwimmerNames, kObjects> kSwimmerNames = {{
+    {"vis1", "vis1x", "vis1y", "vis1xk", "vis1yk", "vis1xks", "vis1yks", "b1state", "rem1"},
+    {"vis2", "vis2x", "vis2y", "vis2xk", "vis2yk", "vis2xks", "vis2yks", "b2state", "rem2"},
+    {"vis3", "vis3x", "vis3y", "vis3xk", "vis3yk", "vis3xks", "vis3yks", "b3state", "rem3"},
+    {"b1", "b1x", "b1y", "b1xk", "b1yk", "b1xks", "b1yks", "b4state", "rem4"},
+    {"b2", "b2x", "b2y", "b2xk", "b2yk", "b2xks", "b2yks", "b5state", "rem5"},
+}};
+constexpr std::array<const char*, kFish> kFishOutNames = {"v1buiten", "v2buiten", "v3buiten"};
 
-bool outside(const Main& m, const Swimmer& s) {
-  return s.x < -2 || s.x > 3 || s.y >= m.buttontel || s.y <= -m.buttontel;
-}
+class FishGrid : public Level {
+ public:
+  FishGrid(Main& main, const FishLevel& level) : Level(main), level_(level) {}
 
-bool ballsOut(Main& m) {
-  std::array<Swimmer, kObjects> all = swimmers(m);
-  m.b1buiten = outside(m, all[kBall1]);
-  m.b2buiten = outside(m, all[kBall2]);
-  return m.b1buiten && m.b2buiten;
-}
-
-bool fishInPlayOut(Main& m, const FishLevel& level) {
-  std::array<Swimmer, kObjects> all = swimmers(m);
-  bool* flags[] = {&m.v1buiten, &m.v2buiten, &m.v3buiten};
-  bool allOut = true;
-  for (int fish : level.fishInPlay) {
-    *flags[fish] = outside(m, all[fish]);
-    allOut = allOut && *flags[fish];
-  }
-  return allOut;
-}
-
-void startMove(const Swimmer& s) {
-  s.moving = true;
-  s.counter = 0;
-}
-
-// The object on that cell that is not yet in the line, or -1.
-int objectAt(const std::array<Swimmer, kObjects>& all, const std::array<bool, kObjects>& inLine, int column,
-             int row) {
-  for (int i = 0; i < kObjects; ++i) {
-    if (!inLine[i] && all[i].x == column && all[i].y == row) return i;
-  }
-  return -1;
-}
-
-// A tap on a fish: it and the unbroken line in front of it start one move. A tap while a fish is
-// still swimming only bips.
-void swim(Main& m, int fish) {
-  m.playSound("sndBip");
-  if (m.b1state || m.b2state || m.b3state) return;
-  m.richting = kFacing[fish];
-  std::array<Swimmer, kObjects> all = swimmers(m);
-  std::array<bool, kObjects> inLine{};
-  int column = all[fish].x;
-  int row = all[fish].y;
-  for (int next = fish; next >= 0; next = objectAt(all, inLine, column, row)) {
-    startMove(all[next]);
-    inLine[next] = true;
-    column += swimX(m.richting);
-    row += swimY(m.richting);
-  }
-}
-
-void onL31Vis1ClickEvent(Main& m) { swim(m, 0); }
-void onL31Vis2ClickEvent(Main& m) { swim(m, 1); }
-void onL31Vis3ClickEvent(Main& m) { swim(m, 2); }
-
-// A vertical move that ends outside the field swims five cells' length, off the screen.
-double offset(const Main& m, const Swimmer& s) {
-  bool leaves =
-      (m.richting == kSwimDown && s.y >= m.buttontel) || (m.richting == kSwimUp && s.y <= -m.buttontel);
-  return leaves ? m.tweenarray2[s.counter] : m.tweenarray[s.counter];
-}
-
-void drawMove(Main& m, const Swimmer& s) {
-  if (s.counter == 0) {
-    s.x += swimX(m.richting);
-    s.y += swimY(m.richting);
-  }
-  ++s.counter;
-  DisplayObject& shown = m.obj(s.name);
-  if (m.richting == kSwimRight) shown.setX(s.xk + offset(m, s));
-  if (m.richting == kSwimDown) shown.setY(s.yk + offset(m, s));
-  if (m.richting == kSwimUp) shown.setY(s.yk - offset(m, s));
-}
-
-void endMove(Main& m, const Swimmer& s) {
-  DisplayObject& shown = m.obj(s.name);
-  s.xk = static_cast<int>(shown.x());
-  s.yk = static_cast<int>(shown.y());
-  s.moving = false;
-}
-
-// Every object back on its starting cell, once none is moving any more.
-void resetFishGrid(Main& m, const FishLevel& level) {
-  std::array<Swimmer, kObjects> all = swimmers(m);
-  for (const Swimmer& s : all) {
-    if (s.moving) return;
-  }
-  for (int i = 0; i < kObjects; ++i) {
-    const Swimmer& s = all[i];
-    s.x = level.start[i].column;
-    s.y = level.start[i].row;
-    s.xk = s.xks;
-    s.yk = s.yks;
-    m.obj(s.name).setX(s.xks);
-    m.obj(s.name).setY(s.yks);
-  }
-}
-
-void reset31(Main& m) { resetFishGrid(m, kLevel17); }
-void reset32(Main& m) { resetFishGrid(m, kLevel43); }
-
-// Objects end their moves one after another in a fixed order, so the last of a line to end finds
-// the others at rest and may reset them all.
-void stepFishGrid(Main& m, const FishLevel& level, void (*reset)(Main&)) {
-  std::array<Swimmer, kObjects> all = swimmers(m);
-  for (int i = 0; i < kObjects; ++i) {
-    const Swimmer& s = all[i];
-    if (!s.moving) continue;
-    if (s.counter < kDrawnFrames) {
-      drawMove(m, s);
-      continue;
+  void setUp() override {
+    buttontel = static_cast<int>(std::floor(m.sceneschermhoogte / 100.0));
+    for (int i = 0; i < 10; ++i) {
+      tweenarray[i] = Main::myEaseOut(i, 0, 100, kDrawnFrames);
+      tweenarray2[i] = Main::myEaseOut(i, 0, 500, kDrawnFrames);
     }
-    endMove(m, s);
-    if (i < kBall1 && ballsOut(m)) m.levelsuccess = true;
-    if (fishInPlayOut(m, level)) reset(m);
+    for (int i = 0; i < kObjects; ++i) {
+      Swimmer& s = swimmers[i];
+      s.moving = false;
+      s.counter = 0;
+      s.x = level_.start[i].column;
+      s.y = level_.start[i].row;
+      DisplayObject& shown = shownAs(i);
+      s.xk = s.xks = static_cast<int>(shown.x());
+      s.yk = s.yks = static_cast<int>(shown.y());
+    }
+    listen("vis1", Ev::Press, "onL31Vis1ClickEvent", [this] { onL31Vis1ClickEvent(); });
+    listen("vis2", Ev::Press, "onL31Vis2ClickEvent", [this] { onL31Vis2ClickEvent(); });
+    listen("vis3", Ev::Press, "onL31Vis3ClickEvent", [this] { onL31Vis3ClickEvent(); });
   }
-}
 
-void setUpFishGrid(Main& m, const FishLevel& level) {
-  m.buttontel = static_cast<int>(std::floor(m.sceneschermhoogte / 100.0));
-  m.tweenarray.assign(10, 0.0);
-  m.tweenarray2.assign(10, 0.0);
-  for (int i = 0; i < 10; ++i) {
-    m.tweenarray[i] = Main::myEaseOut(i, 0, 100, kDrawnFrames);
-    m.tweenarray2[i] = Main::myEaseOut(i, 0, 500, kDrawnFrames);
+  // Objects end their moves one after another in a fixed order, so the last of a line to end finds
+  // the others at rest and may reset them all.
+  void step() override {
+    for (int i = 0; i < kObjects; ++i) {
+      Swimmer& s = swimmers[i];
+      if (!s.moving) continue;
+      if (s.counter < kDrawnFrames) {
+        drawMove(i);
+        continue;
+      }
+      endMove(i);
+      if (i < kBall1 && ballsOut()) m.levelsuccess = true;
+      if (fishInPlayOut()) reset();
+    }
   }
-  std::array<Swimmer, kObjects> all = swimmers(m);
-  for (int i = 0; i < kObjects; ++i) {
-    const Swimmer& s = all[i];
+
+  void tearDown() override {
+    for (const char* fish : {"vis1", "vis2", "vis3"}) m.obj(fish).setVisible(false);
+    m.obj(level_.decoration).setVisible(false);
+  }
+
+  void describeFields(FieldTable& t) override {
+    for (int i = 0; i < kObjects; ++i) {
+      const SwimmerNames& n = kSwimmerNames[i];
+      Swimmer& s = swimmers[i];
+      t.add(n.x, s.x);
+      t.add(n.y, s.y);
+      t.add(n.xk, s.xk);
+      t.add(n.yk, s.yk);
+      t.add(n.xks, s.xks);
+      t.add(n.yks, s.yks);
+      t.add(n.moving, s.moving);
+      t.add(n.counter, s.counter);
+    }
+    t.add("b1buiten", b1buiten);
+    t.add("b2buiten", b2buiten);
+    for (int fish = 0; fish < kFish; ++fish) t.add(kFishOutNames[fish], fishOut[fish]);
+    t.add("buttontel", buttontel);
+    t.add("richting", richting);
+  }
+
+ private:
+  void onL31Vis1ClickEvent() { swim(0); }
+  void onL31Vis2ClickEvent() { swim(1); }
+  void onL31Vis3ClickEvent() { swim(2); }
+
+  DisplayObject& shownAs(int i) { return m.obj(kSwimmerNames[i].object); }
+
+  bool outside(const Swimmer& s) const {
+    return s.x < -2 || s.x > 3 || s.y >= buttontel || s.y <= -buttontel;
+  }
+
+  bool ballsOut() {
+    b1buiten = outside(swimmers[kBall1]);
+    b2buiten = outside(swimmers[kBall2]);
+    return b1buiten && b2buiten;
+  }
+
+  bool fishInPlayOut() {
+    bool allOut = true;
+    for (int fish : level_.fishInPlay) {
+      fishOut[fish] = outside(swimmers[fish]);
+      allOut = allOut && fishOut[fish];
+    }
+    return allOut;
+  }
+
+  // The object on that cell that is not yet in the line, or -1.
+  int objectAt(const std::array<bool, kObjects>& inLine, int column, int row) const {
+    for (int i = 0; i < kObjects; ++i) {
+      if (!inLine[i] && swimmers[i].x == column && swimmers[i].y == row) return i;
+    }
+    return -1;
+  }
+
+  // A tap on a fish: it and the unbroken line in front of it start one move. A tap while a fish is
+  // still swimming only bips.
+  void swim(int fish) {
+    m.playSound("sndBip");
+    for (int other = 0; other < kFish; ++other)
+      if (swimmers[other].moving) return;
+    richting = kFacing[fish];
+    std::array<bool, kObjects> inLine{};
+    int column = swimmers[fish].x;
+    int row = swimmers[fish].y;
+    for (int next = fish; next >= 0; next = objectAt(inLine, column, row)) {
+      swimmers[next].moving = true;
+      swimmers[next].counter = 0;
+      inLine[next] = true;
+      column += swimX(richting);
+      row += swimY(richting);
+    }
+  }
+
+  // A vertical move that ends outside the field swims five cells' length, off the screen.
+  double offset(const Swimmer& s) const {
+    bool leaves = (richting == kSwimDown && s.y >= buttontel) || (richting == kSwimUp && s.y <= -buttontel);
+    return leaves ? tweenarray2[s.counter] : tweenarray[s.counter];
+  }
+
+  void drawMove(int i) {
+    Swimmer& s = swimmers[i];
+    if (s.counter == 0) {
+      s.x += swimX(richting);
+      s.y += swimY(richting);
+    }
+    ++s.counter;
+    DisplayObject& shown = shownAs(i);
+    if (richting == kSwimRight) shown.setX(s.xk + offset(s));
+    if (richting == kSwimDown) shown.setY(s.yk + offset(s));
+    if (richting == kSwimUp) shown.setY(s.yk - offset(s));
+  }
+
+  void endMove(int i) {
+    Swimmer& s = swimmers[i];
+    DisplayObject& shown = shownAs(i);
+    s.xk = static_cast<int>(shown.x());
+    s.yk = static_cast<int>(shown.y());
     s.moving = false;
-    s.counter = 0;
-    s.x = level.start[i].column;
-    s.y = level.start[i].row;
-    DisplayObject& shown = m.obj(s.name);
-    s.xk = s.xks = static_cast<int>(shown.x());
-    s.yk = s.yks = static_cast<int>(shown.y());
   }
-  m.listen("vis1", Ev::Press, "onL31Vis1ClickEvent", [&m] { onL31Vis1ClickEvent(m); });
-  m.listen("vis2", Ev::Press, "onL31Vis2ClickEvent", [&m] { onL31Vis2ClickEvent(m); });
-  m.listen("vis3", Ev::Press, "onL31Vis3ClickEvent", [&m] { onL31Vis3ClickEvent(m); });
-}
 
-void tearDownFishGrid(Main& m, const std::string& decoration) {
-  m.unlisten("vis1", Ev::Press, "onL31Vis1ClickEvent");
-  m.unlisten("vis2", Ev::Press, "onL31Vis2ClickEvent");
-  m.unlisten("vis3", Ev::Press, "onL31Vis3ClickEvent");
-  for (const char* fish : {"vis1", "vis2", "vis3"}) m.obj(fish).setVisible(false);
-  m.obj(decoration).setVisible(false);
-}
+  // Every object back on its starting cell, once none is moving any more.
+  void reset() {
+    for (const Swimmer& s : swimmers) {
+      if (s.moving) return;
+    }
+    for (int i = 0; i < kObjects; ++i) {
+      Swimmer& s = swimmers[i];
+      s.x = level_.start[i].column;
+      s.y = level_.start[i].row;
+      s.xk = s.xks;
+      s.yk = s.yks;
+      shownAs(i).setX(s.xks);
+      shownAs(i).setY(s.yks);
+    }
+  }
+
+  const FishLevel& level_;
+  std::array<Swimmer, kObjects> swimmers{};
+  // Work flags of the outside tests: the ball or fish has left the field.
+  bool b1buiten = false, b2buiten = false;
+  std::array<bool, kFish> fishOut{};     // v1buiten .. v3buiten
+  int buttontel = 0;                     // the rows each side of the middle one, the middle one too
+  int richting = 0;                      // the way the line under way swims
+  std::array<double, 10> tweenarray{};   // a move's eased offsets, one cell long
+  std::array<double, 10> tweenarray2{};  // and five cells long, off the screen
+};
 
 // ---- Level 17: two fish, the 1-ball and the 7-ball ----
 
-void setUpLevel17(Main& m) {
-  m.obj("vis2").setX(-600);
-  setUpFishGrid(m, kLevel17);
-}
+class TwoFishGrid : public FishGrid {
+ public:
+  explicit TwoFishGrid(Main& main) : FishGrid(main, kLevel17) {}
 
-void stepLevel17(Main& m) { stepFishGrid(m, kLevel17, reset31); }
-void tearDownLevel17(Main& m) { tearDownFishGrid(m, "lv17"); }
+  void setUp() override {
+    m.obj("vis2").setX(-600);
+    FishGrid::setUp();
+  }
+};
 
 // ---- Level 43: three fish, the 4 and the 3 ----
 
-void setUpLevel43(Main& m) {
-  for (const char* fish : {"vis1", "vis2", "vis3"}) m.obj(fish).setVisible(true);
-  setUpFishGrid(m, kLevel43);
-}
+class ThreeFishGrid : public FishGrid {
+ public:
+  explicit ThreeFishGrid(Main& main) : FishGrid(main, kLevel43) {}
 
-void stepLevel43(Main& m) { stepFishGrid(m, kLevel43, reset32); }
-void tearDownLevel43(Main& m) { tearDownFishGrid(m, "lv43"); }
+  void setUp() override {
+    for (const char* fish : {"vis1", "vis2", "vis3"}) m.obj(fish).setVisible(true);
+    FishGrid::setUp();
+  }
+};
 
-const HookRegistration level17(
-    17, {setUpLevel17, stepLevel17, tearDownLevel17, {"vis1", "vis2", "vis3", "b1", "b2", "lv17"}});
-const HookRegistration level43(
-    43, {setUpLevel43, stepLevel43, tearDownLevel43, {"vis1", "vis2", "vis3", "b1", "b2", "lv43"}});
+const LevelRegistration level17(17,
+                                {makeLevel<TwoFishGrid>, {"vis1", "vis2", "vis3", "b1", "b2", "lv17"}, {}});
+const LevelRegistration level43(43,
+                                {makeLevel<ThreeFishGrid>, {"vis1", "vis2", "vis3", "b1", "b2", "lv43"}, {}});
 
 }  // namespace
 

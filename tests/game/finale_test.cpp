@@ -76,7 +76,7 @@ TEST_P(WaterAndBars, FillTheScreen) {
   const double below = water.y();
   EXPECT_EQ(below, h + water.height() / 2 + 2);
   int rise = 0;
-  while (game().kliktel == 0 && rise < 1000) {
+  while (levelField<int>("kliktel") == 0 && rise < 1000) {
     play(frames(1));
     if (rise == 0) {
       EXPECT_DOUBLE_EQ(water.y(), below - h / 60.0);
@@ -85,7 +85,7 @@ TEST_P(WaterAndBars, FillTheScreen) {
   }
   EXPECT_EQ(rise - 1, s.rise);  // the last frame sets the water on the line
   EXPECT_EQ(water.y(), 0);
-  EXPECT_EQ(game().barhoogte, s.barHeight);
+  EXPECT_EQ(levelField<int>("barhoogte"), s.barHeight);
   for (int i = 1; i <= 6; ++i) {
     DisplayObject& bar = game().obj("endbar" + std::to_string(i));
     EXPECT_EQ(bar.height(), s.barHeight + 2) << i;

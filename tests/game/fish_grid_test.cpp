@@ -41,19 +41,9 @@ class FishGridTest : public GameTest {
     int& yk;
   };
   Fields fields(int i) {
-    Main& m = game();
-    switch (i) {
-      case 0:
-        return {m.vis1x, m.vis1y, m.vis1xk, m.vis1yk};
-      case 1:
-        return {m.vis2x, m.vis2y, m.vis2xk, m.vis2yk};
-      case 2:
-        return {m.vis3x, m.vis3y, m.vis3xk, m.vis3yk};
-      case 3:
-        return {m.b1x, m.b1y, m.b1xk, m.b1yk};
-      default:
-        return {m.b2x, m.b2y, m.b2xk, m.b2yk};
-    }
+    std::string name = kNames[i];
+    return {levelField<int>(name + "x"), levelField<int>(name + "y"), levelField<int>(name + "xk"),
+            levelField<int>(name + "yk")};
   }
 
   // Stands an object on a cell, drawn where a player would see it there.
@@ -120,12 +110,12 @@ TEST_F(FishGridTest, ASwimEasesOutOverNineFramesAndEndsInTheTenth) {
   for (double offset : offsets) {
     play("frames 1");
     EXPECT_NEAR(x(0), -250 + offset, 0.005);
-    EXPECT_TRUE(game().b1state);
+    EXPECT_TRUE(levelField<bool>("b1state"));
   }
   play("frames 1");
-  EXPECT_FALSE(game().b1state);
-  EXPECT_EQ(game().vis1xk, -150);
-  EXPECT_EQ(game().vis1x, -1);
+  EXPECT_FALSE(levelField<bool>("b1state"));
+  EXPECT_EQ(levelField<int>("vis1xk"), -150);
+  EXPECT_EQ(levelField<int>("vis1x"), -1);
 }
 
 TEST_F(FishGridTest, ATapDuringASwimOnlyBips) {
@@ -150,7 +140,7 @@ TEST_P(FishGridTravel, ASwimOutOfTheFieldGoesOffTheScreen) {
   start(Start::atLevel(17));
   place(2, {0, p.fromRow});
   play(taps("3"));
-  EXPECT_EQ(game().vis3y, p.fromRow - 1);
+  EXPECT_EQ(levelField<int>("vis3y"), p.fromRow - 1);
   EXPECT_EQ(y(2), 100 * p.fromRow - p.distance);
 }
 

@@ -37,7 +37,7 @@ class Level5 : public FishTaps {
   void expectFishAt(int fish, int cell) {
     EXPECT_EQ(value("vis" + std::to_string(fish) + ".x"), std::to_string(cellX(cell))) << fish;
     EXPECT_EQ(value("vis" + std::to_string(fish) + ".y"), std::to_string(cellY(cell))) << fish;
-    EXPECT_EQ(game().blokArray[cell], fish);
+    EXPECT_EQ(levelArray("blokArray")[cell], fish);
   }
 };
 
@@ -68,8 +68,8 @@ TEST_F(Level5, AtTheStartOnlyTheFiveFishFacingOutMoveAndEachSwimsAway) {
   play("tap button14\nframes 9\nexpect vis14.x 950\nexpect vis14.y -50\nexpect vis14.visible 1");
   play("frames 1\nexpect vis14.visible 0");
   play("tap button5\nframes 9\nexpect vis5.y -950\nframes 1\nexpect vis5.visible 0");
-  EXPECT_EQ(game().blokArray[14], 0);
-  EXPECT_EQ(game().blokArray[5], 0);
+  EXPECT_EQ(levelArray("blokArray")[14], 0);
+  EXPECT_EQ(levelArray("blokArray")[5], 0);
 }
 
 TEST_F(Level5, FishStopsBeforeTheNextFishAndLeavesOnceThatOneHasGone) {
@@ -78,9 +78,9 @@ TEST_F(Level5, FishStopsBeforeTheNextFishAndLeavesOnceThatOneHasGone) {
   EXPECT_GT(number("vis13.y"), cellY(14));  // beyond cell 14: a 200-unit swim
   play("frames 5");
   expectFishAt(13, 15);
-  EXPECT_EQ(game().blokArray[13], 0);
+  EXPECT_EQ(levelArray("blokArray")[13], 0);
   play(swims({16, 15}) + "expect vis13.visible 0");
-  EXPECT_EQ(game().blokArray[15], 0);
+  EXPECT_EQ(levelArray("blokArray")[15], 0);
 }
 
 // Fish 11 stops in cell 7; fish 10 stops in cell 11, faces down still, and swims away from there.
@@ -93,7 +93,7 @@ TEST_F(Level5, FishThatStoppedKeepsItsFacingAndOnlyItIsHiddenWhenItLeaves) {
   play(swims({12, 11}));
   play("expect vis10.visible 0\nexpect vis11.visible 1");
   expectFishAt(11, 7);
-  EXPECT_EQ(game().blokArray[11], 0);
+  EXPECT_EQ(levelArray("blokArray")[11], 0);
 }
 
 // A second tap, on fish 5, some frames after the tap on fish 3.
@@ -110,17 +110,16 @@ TEST_P(Level5SecondTap, LandsTheSwimmingFishOrWaits) {
   const SecondTap& p = GetParam();
   start(Start::atLevel(5));
   play("tap button3\nframes " + std::to_string(p.framesBetween) + "\ntap button5");
-  Main& m = game();
   if (p.landsTheFirst) {
     EXPECT_EQ(value("vis3.x"), std::to_string(cellX(3) - 800));
     EXPECT_EQ(value("vis3.visible"), "0");
-    EXPECT_EQ(m.blokArray[3], 0);
+    EXPECT_EQ(levelArray("blokArray")[3], 0);
   }
-  EXPECT_EQ(m.buttontel, p.ignored ? 3 : 5);
+  EXPECT_EQ(levelField<int>("buttontel"), p.ignored ? 3 : 5);
   EXPECT_EQ(bips(), p.ignored ? 1 : 2);
   play("frames 10");
-  EXPECT_EQ(m.blokArray[5], p.ignored ? 5 : 0);
-  EXPECT_EQ(m.blokArray[3], 0);
+  EXPECT_EQ(levelArray("blokArray")[5], p.ignored ? 5 : 0);
+  EXPECT_EQ(levelArray("blokArray")[3], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Level5SecondTap,
@@ -166,7 +165,7 @@ TEST_F(Level36, TappedFishScrollsOntoTheBandInTwentyFramesAndTapsWaitMeanwhile) 
   EXPECT_GT(number("vissen.y"), 0);
   play("tap v9\ntap v11\nframes 18\nexpect vissen.y 600");
   EXPECT_EQ(bips(), 1);
-  EXPECT_EQ(game().rem2, 5);
+  EXPECT_EQ(levelField<int>("rem2"), 5);
   // Back down to a lower fish works the same way.
   play("tap v2\nframes 20\nexpect vissen.y 150");
 }
