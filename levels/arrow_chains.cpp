@@ -3,6 +3,7 @@
 // nine growing patterns must be done in a row.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,108 +14,152 @@ namespace drav {
 
 namespace {
 
+std::string buttonName(int n) { return "button" + std::to_string(n); }
+
+// A pressed button or tile turns dark.
+const char* const kToDark = "naardonker";
+
 // ---- Levels 22 and 49: the arrow chain ----
 
 // The button that each arrow of the chain names, in chain order.
 const std::vector<int> kChain22 = {3, 4, 1, 3, 1, 2, 4, 2, 1, 3, 1, 2, 3};
 const std::vector<int> kChain49 = {3, 1, 3, 1, 2, 3, 4, 2, 4, 2, 1, 4, 3, 1, 3, 1};
 constexpr int kDirectionButtons = 4;
+// The slip marks: hidden, and from this frame on, showing the slip.
+constexpr int kSlipHidden = 1;
+constexpr int kSlipShown = 2;
+// Level 49's answered arrow flashes from this frame on.
+constexpr int kArrowFlash = 2;
 
 std::string symbolName(int n) { return "s" + std::to_string(n); }
-std::string buttonName(int n) { return "button" + std::to_string(n); }
+
+// What levels 22 and 49 share: the direction buttons, the count along the chain and the slip marks.
+class ArrowChain : public Level {
+ public:
+  ArrowChain(Main& main, const std::vector<int>& chain) : Level(main), chain_(chain) {}
+
+  void describeFields(FieldTable& t) override {
+    t.add("buttontel", buttontel);
+    t.add("klikbut", klikbut);
+  }
+
+ protected:
+  int chainLength() const { return static_cast<int>(chain_.size()); }
+
+  void listenToDirectionButtons(const char* key, const std::function<void(const Event&)>& handler) {
+    buttontel = 0;
+    // The slip marks are pictures only: a press on one goes to the button beneath.
+    for (const char* mark : {"miss", "chainstart"}) {
+      m.clip(mark).gotoAndStop(kSlipHidden);
+      m.obj(mark).setTouchable(false);
+    }
+    for (int i = 1; i <= kDirectionButtons; ++i) {
+      DisplayObject& button = m.obj(buttonName(i));
+      button.setVisible(true);
+      listen(button, Ev::Press, key, handler);
+    }
+  }
+
+  void hideDirectionButtons() {
+    for (int i = 1; i <= kDirectionButtons; ++i) m.obj(buttonName(i)).setVisible(false);
+  }
+
+  void pressArrowButton(const Event& e) {
+    const int k = Main::numberAfter(e.currentTarget->name(), "button");
+    m.playSound("sndBip");
+    klikbut = k;
+    m.clip(buttonName(k)).gotoAndPlay(kToDark);
+    // Presses that arrive after the last arrow, before the level closes on the next frame, only
+    // give the button's feedback: there is no arrow left to answer, and the win must not be undone.
+    if (buttontel >= chainLength()) return;
+    if (k == chain_[static_cast<size_t>(buttontel)]) {
+      ++buttontel;
+      answerArrow();
+      if (buttontel == chainLength()) m.levelsuccess = true;
+    } else {
+      buttontel = 0;
+      restartChain();
+      markSlip(k);
+    }
+  }
+
+  // How the arrow just answered, `buttontel`, shows it, and how the chain shows a wrong press.
+  virtual void answerArrow() = 0;
+  virtual void restartChain() = 0;
+
+  int buttontel = 0;  // arrows answered so far
+  int klikbut = 0;    // the button pressed last
+
+ private:
+  // A wrong press would otherwise look like a right one: its button is marked, and so is the first
+  // bead, where the count now goes on from (in level 49 the beads themselves stay as they are).
+  void markSlip(int k) {
+    Clip& miss = m.clip("miss");
+    miss.setX(m.obj(buttonName(k)).x());
+    miss.setY(m.obj(buttonName(k)).y());
+    miss.gotoAndPlay(kSlipShown);
+    m.clip("chainstart").gotoAndPlay(kSlipShown);
+  }
+
+  const std::vector<int>& chain_;
+};
 
 // Level 22 hides each answered arrow, so the chain shrinks while it is read; a wrong press brings
 // the whole chain back.
-void answerArrow22(Main& m) { m.obj(symbolName(m.buttontel)).setVisible(false); }
-void restartChain22(Main& m) {
-  for (int i = 1; i <= static_cast<int>(kChain22.size()); ++i) m.obj(symbolName(i)).setVisible(true);
-}
+class ShrinkingChain : public ArrowChain {
+ public:
+  explicit ShrinkingChain(Main& main) : ArrowChain(main, kChain22) {}
+
+  void setUp() override {
+    listenToDirectionButtons("onL22ButtonClick", [this](const Event& e) { onL22ButtonClick(e); });
+  }
+
+  void tearDown() override {
+    m.obj("lv16").setVisible(false);
+    hideDirectionButtons();
+  }
+
+ private:
+  void onL22ButtonClick(const Event& e) { pressArrowButton(e); }
+  void answerArrow() override { m.obj(symbolName(buttontel)).setVisible(false); }
+  void restartChain() override {
+    for (int i = 1; i <= chainLength(); ++i) m.obj(symbolName(i)).setVisible(true);
+  }
+};
 
 // Level 49 only flashes each answered arrow and leaves the chain as it is after a wrong press.
-void answerArrow49(Main& m) { m.clip(symbolName(m.buttontel)).gotoAndPlay(2); }
-void restartChain49(Main&) {}
+class FlashingChain : public ArrowChain {
+ public:
+  explicit FlashingChain(Main& main) : ArrowChain(main, kChain49) {}
 
-// A wrong press would otherwise look like a right one: its button is marked, and so is the first
-// bead, where the count now goes on from (in level 49 the beads themselves stay as they are).
-void markSlip(Main& m, int k) {
-  Clip& miss = m.clip("miss");
-  miss.setX(m.obj(buttonName(k)).x());
-  miss.setY(m.obj(buttonName(k)).y());
-  miss.gotoAndPlay(2);
-  m.clip("chainstart").gotoAndPlay(2);
-}
-
-void pressArrowButton(Main& m, int k, const std::vector<int>& chain, void (*answer)(Main&),
-                      void (*restart)(Main&)) {
-  m.playSound("sndBip");
-  m.klikbut = k;
-  m.clip(buttonName(k)).gotoAndPlay("naardonker");
-  const int length = static_cast<int>(chain.size());
-  // Presses that arrive after the last arrow, before the level closes on the next frame, only
-  // give the button's feedback: there is no arrow left to answer, and the win must not be undone.
-  if (m.buttontel >= length) return;
-  if (k == chain[m.buttontel]) {
-    ++m.buttontel;
-    answer(m);
-    if (m.buttontel == length) m.levelsuccess = true;
-  } else {
-    m.buttontel = 0;
-    restart(m);
-    markSlip(m, k);
+  void setUp() override {
+    listenToDirectionButtons("onL49ButtonClick", [this](const Event& e) { onL49ButtonClick(e); });
   }
-}
 
-void onL22ButtonClick(Main& m, const Event& e) {
-  pressArrowButton(m, Main::numberAfter(e.currentTarget->name(), "button"), kChain22, answerArrow22,
-                   restartChain22);
-}
-
-void onL49ButtonClick(Main& m, const Event& e) {
-  pressArrowButton(m, Main::numberAfter(e.currentTarget->name(), "button"), kChain49, answerArrow49,
-                   restartChain49);
-}
-
-void listenToDirectionButtons(Main& m, const std::string& key, void (*handler)(Main&, const Event&)) {
-  m.buttontel = 0;
-  // The slip marks are pictures only: a press on one goes to the button beneath.
-  for (const char* mark : {"miss", "chainstart"}) {
-    m.clip(mark).gotoAndStop(1);
-    m.obj(mark).setTouchable(false);
+  void tearDown() override {
+    m.obj("lv17").setVisible(false);
+    hideDirectionButtons();
+    for (int i = 1; i <= chainLength(); ++i) m.obj(symbolName(i)).setVisible(false);
   }
-  for (int i = 1; i <= kDirectionButtons; ++i) {
-    DisplayObject& button = m.obj(buttonName(i));
-    button.setVisible(true);
-    m.listen(button, Ev::Press, key, [&m, handler](const Event& e) { handler(m, e); });
-  }
-}
 
-void dropDirectionButtons(Main& m, const std::string& key) {
-  for (int i = 1; i <= kDirectionButtons; ++i) {
-    m.unlisten(buttonName(i), Ev::Press, key);
-    m.obj(buttonName(i)).setVisible(false);
-  }
-}
-
-void setUpLevel22(Main& m) { listenToDirectionButtons(m, "onL22ButtonClick", onL22ButtonClick); }
-
-void tearDownLevel22(Main& m) {
-  m.obj("lv16").setVisible(false);
-  dropDirectionButtons(m, "onL22ButtonClick");
-}
-
-void setUpLevel49(Main& m) { listenToDirectionButtons(m, "onL49ButtonClick", onL49ButtonClick); }
-
-void tearDownLevel49(Main& m) {
-  m.obj("lv17").setVisible(false);
-  dropDirectionButtons(m, "onL49ButtonClick");
-  for (int i = 1; i <= static_cast<int>(kChain49.size()); ++i) m.obj(symbolName(i)).setVisible(false);
-}
+ private:
+  void onL49ButtonClick(const Event& e) { pressArrowButton(e); }
+  void answerArrow() override { m.clip(symbolName(buttontel)).gotoAndPlay(kArrowFlash); }
+  void restartChain() override {}
+};
 
 // ---- Level 23: remember the balls ----
 
 constexpr int kTiles = 9;
 constexpr int kStages = 9;
-constexpr int kTileDarkFrame = 2;
+// A tile's looks: plain, dark between stages, and the turns it plays when pressed.
+constexpr int kTilePlain = 1;
+constexpr int kTileDark = 2;
+const char* const kTileToDrav = "naardrav";
+const char* const kTileToGood = "naargoed";
+
+// The meter's fall from stage N to the first.
+std::string stageFall(int stage) { return "fall" + std::to_string(stage); }
 
 // The buttons of each stage, as bits (bit K-1 for button K): what may be pressed, and what must
 // all be pressed before the stage is done.
@@ -132,108 +177,127 @@ constexpr std::array<int, kStages> kStageButtons = {
 
 std::string tileName(int n) { return "blook" + std::to_string(n); }
 
-std::array<bool*, kTiles> pressedFlags(Main& m) {
-  return {&m.b1state, &m.b2state, &m.b3state, &m.b4state, &m.b5state,
-          &m.b6state, &m.b7state, &m.b8state, &m.b9state};
-}
+bool inStage(int stage, int k) { return (kStageButtons[static_cast<size_t>(stage - 1)] >> (k - 1)) & 1; }
 
-int pressedSet(Main& m) {
-  int set = 0;
-  const auto flags = pressedFlags(m);
-  for (int i = 0; i < kTiles; ++i)
-    if (*flags[i]) set |= 1 << i;
-  return set;
-}
+class BallMemory : public Level {
+ public:
+  using Level::Level;
 
-void clearPressed(Main& m) {
-  for (bool* flag : pressedFlags(m)) *flag = false;
-}
-
-void updatel8state(Main& m, int k) { *pressedFlags(m)[k - 1] = true; }
-
-bool inStage(int stage, int k) { return (kStageButtons[stage - 1] >> (k - 1)) & 1; }
-
-void darkenTiles(Main& m) {
-  for (int i = 1; i <= kTiles; ++i) m.clip(tileName(i)).gotoAndStop(kTileDarkFrame);
-}
-
-void showPattern(Main& m, int stage) {
-  Clip& bollen = m.clip("bollen");
-  bollen.gotoAndStop(stage);
-  bollen.setVisible(true);
-}
-
-// The meter beside the tiles shows the stage reached.
-void showStage(Main& m, int stage) { m.clip("stages").gotoAndStop(stage); }
-
-// A press outside the stage's set sends the player back to the first pattern; the meter drains
-// from the stage that was reached, so the fall is seen and not only read off the counter.
-void backToStageOne(Main& m, int k) {
-  if (m.rem1 > 1)
-    m.clip("stages").gotoAndPlay("fall" + std::to_string(m.rem1));
-  else
-    showStage(m, 1);
-  showPattern(m, 1);
-  darkenTiles(m);
-  m.clip(tileName(k)).gotoAndPlay("naardonker");
-  clearPressed(m);
-  m.rem1 = 1;
-}
-
-void completeStage(Main& m, int k) {
-  ++m.rem1;
-  if (m.rem1 > kStages) {
-    m.levelsuccess = true;
-    return;
+  void setUp() override {
+    rem1 = 1;
+    klikbut = 0;
+    solutioncheck = false;
+    clearPressed();
+    showPattern(1);
+    showStage(1);
+    for (int i = 1; i <= kTiles; ++i) {
+      m.clip(tileName(i)).gotoAndStop(kTilePlain);
+      DisplayObject& target = m.obj(buttonName(i));
+      target.setVisible(true);
+      listen(target, Ev::Press, "onL23ButtonClick", [this](const Event& e) { onL23ButtonClick(e); });
+    }
   }
-  showPattern(m, m.rem1);
-  showStage(m, m.rem1);
-  darkenTiles(m);
-  m.clip(tileName(k)).gotoAndPlay("naargoed");
-  clearPressed(m);
-}
 
-void onL23ButtonClick(Main& m, const Event& e) {
-  m.playSound("sndBip");
-  m.klikbut = Main::numberAfter(e.currentTarget->name(), "button");
-  // Once the ninth pattern is done the level only waits for the next frame to close; a press in
-  // between must neither read past the last stage nor undo the win.
-  if (m.rem1 > kStages) return;
-  m.obj("bollen").setVisible(false);
-  m.solutioncheck = inStage(m.rem1, m.klikbut);
-  if (!m.solutioncheck) {
-    backToStageOne(m, m.klikbut);
-    return;
+  void tearDown() override {
+    for (int i = 1; i <= kTiles; ++i) m.obj(tileName(i)).setVisible(false);
+    m.obj("lv8").setVisible(false);
+    m.obj("stages").setVisible(false);  // the meter goes with the tiles it stands beside
   }
-  m.clip(tileName(m.klikbut)).gotoAndPlay("naardrav");
-  updatel8state(m, m.klikbut);
-  m.solutioncheck = pressedSet(m) == kStageButtons[m.rem1 - 1];
-  if (m.solutioncheck) completeStage(m, m.klikbut);
-}
 
-void setUpLevel23(Main& m) {
-  m.rem1 = 1;
-  m.klikbut = 0;
-  m.solutioncheck = false;
-  clearPressed(m);
-  showPattern(m, 1);
-  showStage(m, 1);
-  for (int i = 1; i <= kTiles; ++i) {
-    m.clip(tileName(i)).gotoAndStop(1);
-    DisplayObject& target = m.obj(buttonName(i));
-    target.setVisible(true);
-    m.listen(target, Ev::Press, "onL23ButtonClick", [&m](const Event& e) { onL23ButtonClick(m, e); });
+  void describeFields(FieldTable& t) override {
+    t.add("rem1", rem1);
+    t.add("klikbut", klikbut);
+    t.add("solutioncheck", solutioncheck);
+    static constexpr std::array<const char*, kTiles> kNames = {
+        "b1state", "b2state", "b3state", "b4state", "b5state", "b6state", "b7state", "b8state", "b9state"};
+    const auto flags = pressedFlags();
+    for (int i = 0; i < kTiles; ++i) t.add(kNames[static_cast<size_t>(i)], *flags[static_cast<size_t>(i)]);
   }
-}
 
-void tearDownLevel23(Main& m) {
-  for (int i = 1; i <= kTiles; ++i) {
-    m.unlisten(buttonName(i), Ev::Press, "onL23ButtonClick");
-    m.obj(tileName(i)).setVisible(false);
+ private:
+  void onL23ButtonClick(const Event& e) {
+    m.playSound("sndBip");
+    klikbut = Main::numberAfter(e.currentTarget->name(), "button");
+    // Once the ninth pattern is done the level only waits for the next frame to close; a press in
+    // between must neither read past the last stage nor undo the win.
+    if (rem1 > kStages) return;
+    m.obj("bollen").setVisible(false);
+    solutioncheck = inStage(rem1, klikbut);
+    if (!solutioncheck) {
+      backToStageOne(klikbut);
+      return;
+    }
+    m.clip(tileName(klikbut)).gotoAndPlay(kTileToDrav);
+    updatel8state(klikbut);
+    solutioncheck = pressedSet() == kStageButtons[static_cast<size_t>(rem1 - 1)];
+    if (solutioncheck) completeStage(klikbut);
   }
-  m.obj("lv8").setVisible(false);
-  m.obj("stages").setVisible(false);  // the meter goes with the tiles it stands beside
-}
+
+  std::array<bool*, kTiles> pressedFlags() {
+    return {&b1state, &b2state, &b3state, &b4state, &b5state, &b6state, &b7state, &b8state, &b9state};
+  }
+
+  int pressedSet() {
+    int set = 0;
+    const auto flags = pressedFlags();
+    for (int i = 0; i < kTiles; ++i)
+      if (*flags[static_cast<size_t>(i)]) set |= 1 << i;
+    return set;
+  }
+
+  void clearPressed() {
+    for (bool* flag : pressedFlags()) *flag = false;
+  }
+
+  void updatel8state(int k) { *pressedFlags()[static_cast<size_t>(k - 1)] = true; }
+
+  void darkenTiles() {
+    for (int i = 1; i <= kTiles; ++i) m.clip(tileName(i)).gotoAndStop(kTileDark);
+  }
+
+  void showPattern(int stage) {
+    Clip& bollen = m.clip("bollen");
+    bollen.gotoAndStop(stage);
+    bollen.setVisible(true);
+  }
+
+  // The meter beside the tiles shows the stage reached.
+  void showStage(int stage) { m.clip("stages").gotoAndStop(stage); }
+
+  // A press outside the stage's set sends the player back to the first pattern; the meter drains
+  // from the stage that was reached, so the fall is seen and not only read off the counter.
+  void backToStageOne(int k) {
+    if (rem1 > 1)
+      m.clip("stages").gotoAndPlay(stageFall(rem1));
+    else
+      showStage(1);
+    showPattern(1);
+    darkenTiles();
+    m.clip(tileName(k)).gotoAndPlay(kToDark);
+    clearPressed();
+    rem1 = 1;
+  }
+
+  void completeStage(int k) {
+    ++rem1;
+    if (rem1 > kStages) {
+      m.levelsuccess = true;
+      return;
+    }
+    showPattern(rem1);
+    showStage(rem1);
+    darkenTiles();
+    m.clip(tileName(k)).gotoAndPlay(kTileToGood);
+    clearPressed();
+  }
+
+  int rem1 = 0;     // the stage being played, 1 .. 9; past 9 once all are done
+  int klikbut = 0;  // the button pressed last
+  bool solutioncheck = false;
+  // Tile K pressed in this stage.
+  bool b1state = false, b2state = false, b3state = false, b4state = false, b5state = false;
+  bool b6state = false, b7state = false, b8state = false, b9state = false;
+};
 
 // ---- Registration ----
 
@@ -242,6 +306,13 @@ std::vector<std::string> chainNames(int symbols, const std::string& decoration) 
   for (int i = 1; i <= kDirectionButtons; ++i) names.push_back(buttonName(i));
   for (int i = 1; i <= symbols; ++i) names.push_back(symbolName(i));
   return names;
+}
+
+std::vector<FrameUse> chainFrames(int flashingArrows) {
+  std::vector<FrameUse> uses = {{"miss", kSlipShown}, {"chainstart", kSlipShown}};
+  for (int i = 1; i <= kDirectionButtons; ++i) uses.emplace_back(buttonName(i), kToDark);
+  for (int i = 1; i <= flashingArrows; ++i) uses.emplace_back(symbolName(i), kArrowFlash);
+  return uses;
 }
 
 std::vector<std::string> memoryNames() {
@@ -253,11 +324,22 @@ std::vector<std::string> memoryNames() {
   return names;
 }
 
-const HookRegistration level22(22, {setUpLevel22, nullptr, tearDownLevel22,
-                                     chainNames(static_cast<int>(kChain22.size()), "lv16")});
-const HookRegistration level23(23, {setUpLevel23, nullptr, tearDownLevel23, memoryNames()});
-const HookRegistration level49(49, {setUpLevel49, nullptr, tearDownLevel49,
-                                     chainNames(static_cast<int>(kChain49.size()), "lv17")});
+std::vector<FrameUse> memoryFrames() {
+  std::vector<FrameUse> uses = {{"bollen", kStages}, {"stages", kStages}};
+  for (int stage = 2; stage <= kStages; ++stage) uses.emplace_back("stages", stageFall(stage));
+  for (int i = 1; i <= kTiles; ++i) {
+    uses.emplace_back(tileName(i), kTileDark);
+    for (const char* label : {kTileToDrav, kTileToGood, kToDark}) uses.emplace_back(tileName(i), label);
+  }
+  return uses;
+}
+
+const LevelRegistration level22(22, {makeLevel<ShrinkingChain>,
+                                     chainNames(static_cast<int>(kChain22.size()), "lv16"), chainFrames(0)});
+const LevelRegistration level23(23, {makeLevel<BallMemory>, memoryNames(), memoryFrames()});
+const LevelRegistration level49(49, {makeLevel<FlashingChain>,
+                                     chainNames(static_cast<int>(kChain49.size()), "lv17"),
+                                     chainFrames(static_cast<int>(kChain49.size()))});
 
 }  // namespace
 

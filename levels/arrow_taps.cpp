@@ -25,6 +25,15 @@ constexpr Advance kAdvance10 = {{{1, 1, 1, 1}, {0, 1, 1, 1}, {0, 0, 1, 1}, {0, 0
 constexpr Advance kAdvance26 = {{{1, 1, 1, 1}, {1, 2, 1, 1}, {1, 1, 3, 1}, {1, 1, 1, 4}}};
 
 const char* const kArrowHandler = "onArrowClickEvent";
+// A position with the row's arrow, and an empty one.
+constexpr int kArrowShown = 1;
+constexpr int kPositionEmpty = 2;
+// The sixth place: empty, and holding the arrow that has run off.
+constexpr int kWaitEmpty = 1;
+constexpr int kWaitHolding = 2;
+// A row's band: still, and from this frame on, lighting up.
+constexpr int kBandStill = 1;
+constexpr int kBandLit = 2;
 
 std::string positionName(int row, int column) { return "s" + std::to_string(row) + std::to_string(column); }
 // Past the fifth position: the sixth place, where an arrow that has run off its row is seen waiting.
@@ -32,63 +41,91 @@ std::string waitName(int row) { return "wait" + std::to_string(row); }
 // Behind the row: lights up for a moment when a tap moves the row.
 std::string bandName(int row) { return "band" + std::to_string(row); }
 
-int& rowCounter(Main& m, int row) { return m.tellerAt(row); }
+// What both levels are: the four rows, each with its arrow's column, and how a tap moves them.
+class ArrowRows : public Level {
+ public:
+  ArrowRows(Main& main, const Advance& advance, const char* decoration)
+      : Level(main), advance_(advance), decoration_(decoration) {}
 
-void showRow(Main& m, int row) {
-  for (int column = 1; column <= kColumns; ++column) m.clip(positionName(row, column)).gotoAndStop(2);
-  int column = rowCounter(m, row);
-  if (column != 0) m.clip(positionName(row, column)).gotoAndStop(1);
-  m.clip(waitName(row)).gotoAndStop(column == 0 ? 2 : 1);
-}
-
-bool allRunOff(Main& m) {
-  for (int row = 1; row <= kRows; ++row)
-    if (rowCounter(m, row) != 0) return false;
-  return true;
-}
-
-// Only the arrow a row shows counts: an empty position, and every position of a row whose arrow
-// has run off, is dead and silent.
-void onArrowClickEvent(Main& m, const Event& e, const Advance& advance) {
-  int number = Main::numberAfter(e.currentTarget->name(), "s");
-  m.rem1 = number / 10;
-  m.rem2 = number % 10;
-  if (m.rem1 < 1 || m.rem1 > kRows || m.rem2 < 1 || m.rem2 != rowCounter(m, m.rem1)) return;
-  m.playSound("sndBip");
-  for (int row = 1; row <= kRows; ++row) {
-    int steps = advance[m.rem1 - 1][row - 1];
-    int& counter = rowCounter(m, row);
-    counter = (counter + steps) % kCycle;
-    showRow(m, row);
-    if (steps > 0) m.clip(bandName(row)).gotoAndPlay(2);
-  }
-  if (allRunOff(m)) m.levelsuccess = true;
-}
-
-void setUpArrows(Main& m, const Advance& advance) {
-  for (int row = 1; row <= kRows; ++row) rowCounter(m, row) = row;
-  m.rem1 = 0;
-  m.rem2 = 0;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      m.listen(m.obj(positionName(row, column)), Ev::Press, kArrowHandler,
-               [&m, &advance](const Event& e) { onArrowClickEvent(m, e, advance); });
+  void setUp() override {
+    for (int row = 1; row <= kRows; ++row) tellerAt(row) = row;
+    rem1 = 0;
+    rem2 = 0;
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns; ++column) {
+        listen(m.obj(positionName(row, column)), Ev::Press, kArrowHandler,
+               [this](const Event& e) { onArrowClickEvent(e); });
+      }
+      // The arrows start on the diagonal. Bands and sixth places are only pictures: a press on one
+      // goes to the arrow beneath, or nowhere.
+      showRow(row);
+      m.clip(bandName(row)).gotoAndStop(kBandStill);
+      m.obj(bandName(row)).setTouchable(false);
+      m.obj(waitName(row)).setTouchable(false);
     }
-    // The arrows start on the diagonal. Bands and sixth places are only pictures: a press on one
-    // goes to the arrow beneath, or nowhere.
-    showRow(m, row);
-    m.clip(bandName(row)).gotoAndStop(1);
-    m.obj(bandName(row)).setTouchable(false);
-    m.obj(waitName(row)).setTouchable(false);
   }
-}
 
-void tearDownArrows(Main& m, const std::string& decoration) {
-  for (int row = 1; row <= kRows; ++row)
+  void tearDown() override { m.obj(decoration_).setVisible(false); }
+
+  void describeFields(FieldTable& t) override {
+    static constexpr std::array<const char*, kRows> kTellerNames = {"teller1", "teller2", "teller3",
+                                                                    "teller4"};
+    for (int row = 1; row <= kRows; ++row) t.add(kTellerNames[static_cast<size_t>(row - 1)], tellerAt(row));
+    t.add("rem1", rem1);
+    t.add("rem2", rem2);
+  }
+
+ private:
+  // Only the arrow a row shows counts: an empty position, and every position of a row whose arrow
+  // has run off, is dead and silent.
+  void onArrowClickEvent(const Event& e) {
+    int number = Main::numberAfter(e.currentTarget->name(), "s");
+    rem1 = number / 10;
+    rem2 = number % 10;
+    if (rem1 < 1 || rem1 > kRows || rem2 < 1 || rem2 != tellerAt(rem1)) return;
+    m.playSound("sndBip");
+    for (int row = 1; row <= kRows; ++row) {
+      int steps = advance_[static_cast<size_t>(rem1 - 1)][static_cast<size_t>(row - 1)];
+      int& counter = tellerAt(row);
+      counter = (counter + steps) % kCycle;
+      showRow(row);
+      if (steps > 0) m.clip(bandName(row)).gotoAndPlay(kBandLit);
+    }
+    if (allRunOff()) m.levelsuccess = true;
+  }
+
+  void showRow(int row) {
     for (int column = 1; column <= kColumns; ++column)
-      m.unlisten(positionName(row, column), Ev::Press, kArrowHandler);
-  m.obj(decoration).setVisible(false);
-}
+      m.clip(positionName(row, column)).gotoAndStop(kPositionEmpty);
+    int column = tellerAt(row);
+    if (column != 0) m.clip(positionName(row, column)).gotoAndStop(kArrowShown);
+    m.clip(waitName(row)).gotoAndStop(column == 0 ? kWaitHolding : kWaitEmpty);
+  }
+
+  bool allRunOff() const {
+    for (int counter : teller)
+      if (counter != 0) return false;
+    return true;
+  }
+
+  // The column of row N's arrow (teller1 .. teller4), 0 once it has run off.
+  int& tellerAt(int row) { return teller[static_cast<size_t>(row - 1)]; }
+
+  std::array<int, kRows> teller{};
+  int rem1 = 0, rem2 = 0;  // the row and column of the position tapped last
+  const Advance& advance_;
+  const char* decoration_;
+};
+
+class RowsBelowMove : public ArrowRows {
+ public:
+  explicit RowsBelowMove(Main& main) : ArrowRows(main, kAdvance10, "lv10") {}
+};
+
+class EveryRowMoves : public ArrowRows {
+ public:
+  explicit EveryRowMoves(Main& main) : ArrowRows(main, kAdvance26, "lv26") {}
+};
 
 std::vector<std::string> frameNames(const std::string& decoration) {
   std::vector<std::string> names;
@@ -102,13 +139,19 @@ std::vector<std::string> frameNames(const std::string& decoration) {
   return names;
 }
 
-void setUpLevel10(Main& m) { setUpArrows(m, kAdvance10); }
-void tearDownLevel10(Main& m) { tearDownArrows(m, "lv10"); }
-void setUpLevel26(Main& m) { setUpArrows(m, kAdvance26); }
-void tearDownLevel26(Main& m) { tearDownArrows(m, "lv26"); }
+std::vector<FrameUse> frameUses() {
+  std::vector<FrameUse> uses;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column)
+      uses.emplace_back(positionName(row, column), kPositionEmpty);
+    uses.emplace_back(waitName(row), kWaitHolding);
+    uses.emplace_back(bandName(row), kBandLit);
+  }
+  return uses;
+}
 
-const HookRegistration level10(10, {setUpLevel10, nullptr, tearDownLevel10, frameNames("lv10")});
-const HookRegistration level26(26, {setUpLevel26, nullptr, tearDownLevel26, frameNames("lv26")});
+const LevelRegistration level10(10, {makeLevel<RowsBelowMove>, frameNames("lv10"), frameUses()});
+const LevelRegistration level26(26, {makeLevel<EveryRowMoves>, frameNames("lv26"), frameUses()});
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,34 +19,12 @@ namespace drav {
 
 namespace {
 
-const char* const kDravTransition = "naardrav";
-const char* const kDarkTransition = "naardonker";
+// The turns of a piece to the title word's colour and to dark, which the balls, blocks and cells
+// all have.
+const char* const kToDrav = "naardrav";
+const char* const kToDark = "naardonker";
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-// Each object of a family listens to its press under one handler that learns which was touched.
-void listenToFamily(Main& m, const char* prefix, int count, const char* key, void (*onTap)(Main&, int)) {
-  for (int n = 1; n <= count; ++n) {
-    m.listen(m.obj(numbered(prefix, n)), Ev::Press, key, [&m, prefix, onTap](const Event& e) {
-      onTap(m, Main::numberAfter(e.currentTarget->name(), prefix));
-    });
-  }
-}
-
-void unlistenFamily(Main& m, const char* prefix, int count, const char* key) {
-  for (int n = 1; n <= count; ++n) m.unlisten(numbered(prefix, n), Ev::Press, key);
-}
-
-void bip(Main& m) { m.playSound("sndBip"); }
-
-// The state of object K of the level's family.
-int& entry(Main& m, int k) { return m.blokArray[static_cast<size_t>(k)]; }
-
-bool allLit(const Main& m, int count) {
-  for (int n = 1; n <= count; ++n)
-    if (m.blokArray[static_cast<size_t>(n)] != 1) return false;
-  return true;
-}
 
 // A symmetric neighbour table: entry N lists the neighbours of object N (entry 0 unused).
 using Neighbours = std::vector<std::vector<int>>;
@@ -56,23 +35,8 @@ bool touches(const Neighbours& table, int from, int to) {
   return std::find(near.begin(), near.end(), to) != near.end();
 }
 
-// The mark on the last object of the path, `buttontel`, so that the player sees where it ends.
+// The mark on the last object of the path, so that the player sees where it ends.
 const char* const kPathEnd = "padeinde";
-
-// Hidden until the path has an end; it lets taps through to the object under it.
-void hidePathEnd(Main& m) {
-  m.obj(kPathEnd).setVisible(false);
-  m.obj(kPathEnd).setTouchable(false);
-}
-
-void markPathEnd(Main& m, const char* prefix) {
-  DisplayObject& mark = m.obj(kPathEnd);
-  mark.setVisible(m.buttontel != 0);
-  if (m.buttontel == 0) return;
-  DisplayObject& last = m.obj(numbered(prefix, m.buttontel));
-  mark.setX(last.x());
-  mark.setY(last.y());
-}
 
 std::vector<std::string> familyNames(const char* prefix, int first, int last,
                                      std::vector<std::string> names) {
@@ -80,10 +44,91 @@ std::vector<std::string> familyNames(const char* prefix, int first, int last,
   return names;
 }
 
+// The labels and the highest frame number the code asks of each object 1 .. count of a family.
+std::vector<FrameUse> familyFrames(const char* prefix, int count, std::initializer_list<const char*> labels,
+                                   int highestFrame = 0, std::vector<FrameUse> uses = {}) {
+  for (int n = 1; n <= count; ++n) {
+    for (const char* label : labels) uses.emplace_back(numbered(prefix, n), label);
+    if (highestFrame > 0) uses.emplace_back(numbered(prefix, n), highestFrame);
+  }
+  return uses;
+}
+
+// What the four levels share: a numbered family of objects that each answer a press.
+class NeighbourPathLevel : public Level {
+ public:
+  using Level::Level;
+
+  void describeFields(FieldTable& t) override { t.add("klikbut", klikbut); }
+
+ protected:
+  // Each object of a family listens to its press under one handler that learns which was touched.
+  void listenToFamily(const char* prefix, int count, const char* key, const std::function<void(int)>& onTap) {
+    for (int n = 1; n <= count; ++n) {
+      listen(m.obj(numbered(prefix, n)), Ev::Press, key,
+             [prefix, onTap](const Event& e) { onTap(Main::numberAfter(e.currentTarget->name(), prefix)); });
+    }
+  }
+
+  void bip() { m.playSound("sndBip"); }
+
+  int klikbut = 0;  // the object tapped last
+};
+
+// Levels 15 and 20: a path over a family of objects that light up, with a mark on its last one.
+template <int Count>
+class LitPath : public NeighbourPathLevel {
+ public:
+  LitPath(Main& main, const char* prefix, const char* decoration)
+      : NeighbourPathLevel(main), prefix_(prefix), decoration_(decoration) {}
+
+  void tearDown() override {
+    for (int n = 1; n <= Count; ++n) m.obj(numbered(prefix_, n)).setVisible(false);
+    hidePathEnd();
+    m.obj(decoration_).setVisible(false);
+  }
+
+  void describeFields(FieldTable& t) override {
+    NeighbourPathLevel::describeFields(t);
+    t.add("buttontel", buttontel);
+    t.add("blokArray", blokArray);
+  }
+
+ protected:
+  int& lit(int n) { return blokArray[static_cast<size_t>(n)]; }
+  bool allLit() const {
+    return std::all_of(blokArray.begin() + 1, blokArray.end(), [](int s) { return s == 1; });
+  }
+
+  // Hidden until the path has an end; it lets taps through to the object under it.
+  void hidePathEnd() {
+    m.obj(kPathEnd).setVisible(false);
+    m.obj(kPathEnd).setTouchable(false);
+  }
+
+  // The mark on the path's last object, or hidden while the path is empty.
+  void markPathEnd() {
+    DisplayObject& mark = m.obj(kPathEnd);
+    mark.setVisible(buttontel != 0);
+    if (buttontel == 0) return;
+    DisplayObject& end = m.obj(numbered(prefix_, buttontel));
+    mark.setX(end.x());
+    mark.setY(end.y());
+  }
+
+  int buttontel = 0;                       // the path's last object, 0 while the path is empty
+  std::array<int, Count + 1> blokArray{};  // 1 for a lit object (entry 0 unused)
+
+ private:
+  const char* prefix_;
+  const char* decoration_;
+};
+
 // ---- Level 15: toggle path of 13 balls ----
 
 constexpr int kBalls = 13;
 const char* const kBallHandler = "onL15BallClickEvent";
+const char* const kBallDark = "donker";
 
 const Neighbours kBallNeighbours = {{},
                                     {4},
@@ -100,43 +145,40 @@ const Neighbours kBallNeighbours = {{},
                                     {9, 10},
                                     {10}};
 
-void playBallColour(Main& m, int k) {
-  m.clip(numbered("b", k)).gotoAndPlay(entry(m, k) == 1 ? kDravTransition : kDarkTransition);
-}
+class BallPath : public LitPath<kBalls> {
+ public:
+  explicit BallPath(Main& main) : LitPath(main, "b", "lv7") {}
 
-void onL15BallClickEvent(Main& m, int k) {
-  if (k < 1 || k > kBalls) return;
-  bip(m);
-  m.klikbut = k;
-  if (m.buttontel == 0 || touches(kBallNeighbours, m.buttontel, k)) {
-    entry(m, k) = entry(m, k) == 1 ? 0 : 1;
-    playBallColour(m, k);
-    m.buttontel = k;
-    markPathEnd(m, "b");
-  } else {
-    // Not a step: the last ball shows itself again, so the player sees where the path ends.
-    playBallColour(m, m.buttontel);
+  void setUp() override {
+    buttontel = 0;
+    klikbut = 0;
+    for (int k = 1; k <= kBalls; ++k) {
+      m.clip(numbered("b", k)).gotoAndStop(kBallDark);
+      lit(k) = 0;
+    }
+    hidePathEnd();
+    listenToFamily("b", kBalls, kBallHandler, [this](int k) { onL15BallClickEvent(k); });
   }
-  if (allLit(m, kBalls)) m.levelsuccess = true;
-}
 
-void setUpLevel15(Main& m) {
-  m.buttontel = 0;
-  m.klikbut = 0;
-  for (int k = 1; k <= kBalls; ++k) {
-    m.clip(numbered("b", k)).gotoAndStop("donker");
-    entry(m, k) = 0;
+ private:
+  void onL15BallClickEvent(int k) {
+    if (k < 1 || k > kBalls) return;
+    bip();
+    klikbut = k;
+    if (buttontel == 0 || touches(kBallNeighbours, buttontel, k)) {
+      lit(k) = lit(k) == 1 ? 0 : 1;
+      playBallColour(k);
+      buttontel = k;
+      markPathEnd();
+    } else {
+      // Not a step: the last ball shows itself again, so the player sees where the path ends.
+      playBallColour(buttontel);
+    }
+    if (allLit()) m.levelsuccess = true;
   }
-  hidePathEnd(m);
-  listenToFamily(m, "b", kBalls, kBallHandler, onL15BallClickEvent);
-}
 
-void tearDownLevel15(Main& m) {
-  unlistenFamily(m, "b", kBalls, kBallHandler);
-  for (int k = 1; k <= kBalls; ++k) m.obj(numbered("b", k)).setVisible(false);
-  hidePathEnd(m);
-  m.obj("lv7").setVisible(false);
-}
+  void playBallColour(int k) { m.clip(numbered("b", k)).gotoAndPlay(lit(k) == 1 ? kToDrav : kToDark); }
+};
 
 // ---- Level 16: the numbered path around the screen ----
 
@@ -145,48 +187,39 @@ constexpr int kBlockWidth = 122;
 constexpr int kTopRowFirst = 14;  // once this many are tapped, the next block is in the top row
 constexpr int kTopRowDone = 19;
 const char* const kBlockHandler = "onL16ButtonClickEvent";
+constexpr int kBlockPlain = 1;
 
 // The row of each block, -3 (top) to 3 (bottom); entry 0 unused.
 constexpr std::array<int, kBlocks + 1> kBlockRow = {0, -1, 0,  1,  2,  3,  3,  3,  3,  3,  2,  1,
                                                     0, -1, -2, -3, -3, -3, -3, -3, -2, -2, -1, 0,
                                                     1, 2,  2,  2,  1,  0,  -1, -2, -2, -1, 0,  1};
 
-void showTopControls(Main& m, bool shown) {
-  for (const char* name : {"quit", "quitbutton", "buttonhint", "buttonhintecht"})
-    m.obj(name).setVisible(shown);
-  // While the top row is being tapped, the hint button must not come back on its own.
-  m.hintbuttonheld = !shown;
-}
+class BlockPath : public NeighbourPathLevel {
+ public:
+  using NeighbourPathLevel::NeighbourPathLevel;
 
-void resetBlocks(Main& m) {
-  for (int n = 1; n <= kBlocks; ++n) m.clip(numbered("blok", n)).gotoAndStop(1);
-  m.kliktel = 0;
-}
-
-void onL16ButtonClickEvent(Main& m, int k) {
-  if (k < 1 || k > kBlocks) return;
-  bip(m);
-  m.klikbut = k;
-  if (k != m.kliktel + 1) {
-    // Every wrong tap starts the path afresh and brings the controls back, even before the hint
-    // button's delay has run out.
-    resetBlocks(m);
-    showTopControls(m, true);
-    return;
+  void setUp() override {
+    kliktel = 0;
+    klikbut = 0;
+    m.blokhoogte = (2 * m.sceneschermhoogte + 6) / 7;  // the ceiling of 2H/7
+    m.blokhoogteb = m.blokhoogte + 2;
+    for (int n = 1; n <= kBlocks; ++n) placeBlock(n);
+    m.obj("lv15").setY(-m.blokhoogte);
+    listenToFamily("button", kBlocks, kBlockHandler, [this](int k) { onL16ButtonClickEvent(k); });
   }
-  m.clip(numbered("blok", k)).gotoAndPlay(kDarkTransition);
-  ++m.kliktel;
-  if (m.kliktel == kTopRowFirst) showTopControls(m, false);
-  if (m.kliktel == kTopRowDone) showTopControls(m, true);
-  if (m.kliktel == kBlocks) m.levelsuccess = true;
-}
 
-void setUpLevel16(Main& m) {
-  m.kliktel = 0;
-  m.klikbut = 0;
-  m.blokhoogte = (2 * m.sceneschermhoogte + 6) / 7;  // the ceiling of 2H/7
-  m.blokhoogteb = m.blokhoogte + 2;
-  for (int n = 1; n <= kBlocks; ++n) {
+  void tearDown() override {
+    m.hintbuttonheld = false;
+    m.obj("lv15").setVisible(false);
+  }
+
+  void describeFields(FieldTable& t) override {
+    NeighbourPathLevel::describeFields(t);
+    t.add("kliktel", kliktel);
+  }
+
+ private:
+  void placeBlock(int n) {
     for (const char* prefix : {"blok", "button"}) {
       DisplayObject& o = m.obj(numbered(prefix, n));
       o.setHeight(m.blokhoogteb);
@@ -200,22 +233,48 @@ void setUpLevel16(Main& m) {
       ball.setY(block.y());
       ball.setVisible(true);
     }
-    m.clip(numbered("blok", n)).gotoAndStop(1);
+    m.clip(numbered("blok", n)).gotoAndStop(kBlockPlain);
   }
-  m.obj("lv15").setY(-m.blokhoogte);
-  listenToFamily(m, "button", kBlocks, kBlockHandler, onL16ButtonClickEvent);
-}
 
-void tearDownLevel16(Main& m) {
-  unlistenFamily(m, "button", kBlocks, kBlockHandler);
-  m.hintbuttonheld = false;
-  m.obj("lv15").setVisible(false);
-}
+  void onL16ButtonClickEvent(int k) {
+    if (k < 1 || k > kBlocks) return;
+    bip();
+    klikbut = k;
+    if (k != kliktel + 1) {
+      // Every wrong tap starts the path afresh and brings the controls back, even before the hint
+      // button's delay has run out.
+      resetBlocks();
+      showTopControls(true);
+      return;
+    }
+    m.clip(numbered("blok", k)).gotoAndPlay(kToDark);
+    ++kliktel;
+    if (kliktel == kTopRowFirst) showTopControls(false);
+    if (kliktel == kTopRowDone) showTopControls(true);
+    if (kliktel == kBlocks) m.levelsuccess = true;
+  }
+
+  void resetBlocks() {
+    for (int n = 1; n <= kBlocks; ++n) m.clip(numbered("blok", n)).gotoAndStop(kBlockPlain);
+    kliktel = 0;
+  }
+
+  void showTopControls(bool shown) {
+    for (const char* name : {"quit", "quitbutton", "buttonhint", "buttonhintecht"})
+      m.obj(name).setVisible(shown);
+    // While the top row is being tapped, the hint button must not come back on its own.
+    m.hintbuttonheld = !shown;
+  }
+
+  int kliktel = 0;  // blocks tapped in order so far
+};
 
 // ---- Level 20: one path through all 25 cells, from the flashing cell ----
 
 constexpr int kCells = 25;
 const char* const kCellHandler = "onL20CellClickEvent";
+constexpr int kCellPlain = 1;
+const char* const kStartFlashing = "flikker";
 
 const Neighbours kCellNeighbours = {{},
                                     {4, 5, 8, 9, 11, 12},
@@ -244,68 +303,76 @@ const Neighbours kCellNeighbours = {{},
                                     {18, 19, 23, 25},
                                     {19, 24}};
 
-void lightCell(Main& m, int k) {
-  entry(m, k) = 1;
-  m.clip(numbered("button", k)).gotoAndPlay(kDravTransition);
-  m.buttontel = k;
-  markPathEnd(m, "button");
-}
+class CellPath : public LitPath<kCells> {
+ public:
+  explicit CellPath(Main& main) : LitPath(main, "button", "lv20") {}
 
-void clearCells(Main& m) {
-  for (int n = 1; n <= kCells; ++n) {
-    m.clip(numbered("button", n)).gotoAndStop(1);
-    entry(m, n) = 0;
+  void setUp() override {
+    buttontel = 0;
+    klikbut = 0;
+    clearCells();
+    hidePathEnd();
+    for (int n = 1; n <= kCells; ++n) m.obj(numbered("button", n)).setVisible(true);
+    listenToFamily("button", kCells, kCellHandler, [this](int k) { onL20CellClickEvent(k); });
+    m.clip("button1").gotoAndPlay(kStartFlashing);
   }
-}
 
-void onL20CellClickEvent(Main& m, int k) {
-  if (k < 1 || k > kCells) return;
-  bip(m);
-  m.klikbut = k;
-  if (entry(m, 1) == 0) {
-    if (k == 1) {
-      lightCell(m, 1);
-    } else {
-      m.clip(numbered("button", k)).gotoAndPlay(kDarkTransition);
-      m.buttontel = 0;
+ private:
+  void onL20CellClickEvent(int k) {
+    if (k < 1 || k > kCells) return;
+    bip();
+    klikbut = k;
+    if (lit(1) == 0) {
+      if (k == 1) {
+        lightCell(1);
+      } else {
+        m.clip(numbered("button", k)).gotoAndPlay(kToDark);
+        buttontel = 0;
+      }
+    } else if (lit(k) == 0) {
+      if (touches(kCellNeighbours, buttontel, k)) {
+        lightCell(k);
+      } else {
+        // A jump: the attempt is over; the cell tapped shows the mistake and the start flashes again.
+        clearCells();
+        m.clip(numbered("button", k)).gotoAndPlay(kToDark);
+        m.clip("button1").gotoAndPlay(kStartFlashing);
+        buttontel = 0;
+        markPathEnd();
+      }
     }
-  } else if (entry(m, k) == 0) {
-    if (touches(kCellNeighbours, m.buttontel, k)) {
-      lightCell(m, k);
-    } else {
-      // A jump: the attempt is over; the cell tapped shows the mistake and the start flashes again.
-      clearCells(m);
-      m.clip(numbered("button", k)).gotoAndPlay(kDarkTransition);
-      m.clip("button1").gotoAndPlay("flikker");
-      m.buttontel = 0;
-      markPathEnd(m, "button");
+    if (allLit()) m.levelsuccess = true;
+  }
+
+  void lightCell(int k) {
+    lit(k) = 1;
+    m.clip(numbered("button", k)).gotoAndPlay(kToDrav);
+    buttontel = k;
+    markPathEnd();
+  }
+
+  void clearCells() {
+    for (int n = 1; n <= kCells; ++n) {
+      m.clip(numbered("button", n)).gotoAndStop(kCellPlain);
+      lit(n) = 0;
     }
   }
-  if (allLit(m, kCells)) m.levelsuccess = true;
-}
-
-void setUpLevel20(Main& m) {
-  m.buttontel = 0;
-  m.klikbut = 0;
-  clearCells(m);
-  hidePathEnd(m);
-  for (int n = 1; n <= kCells; ++n) m.obj(numbered("button", n)).setVisible(true);
-  listenToFamily(m, "button", kCells, kCellHandler, onL20CellClickEvent);
-  m.clip("button1").gotoAndPlay("flikker");
-}
-
-void tearDownLevel20(Main& m) {
-  unlistenFamily(m, "button", kCells, kCellHandler);
-  for (int n = 1; n <= kCells; ++n) m.obj(numbered("button", n)).setVisible(false);
-  hidePathEnd(m);
-  m.obj("lv20").setVisible(false);
-}
+};
 
 // ---- Level 35: turn the pipes into one pipe, then the water rises ----
 
 constexpr int kPipes = 39;
 constexpr int kSolvedPause = 10;
 const char* const kPipeHandler = "onL35PipeClickEvent";
+const char* const kPipeFirstState = "p1";
+constexpr int kTwoStates = 2;
+constexpr int kFourStates = 4;
+// The water jet: still, and from this frame on, running.
+constexpr int kJetStill = 1;
+constexpr int kJetRunning = 2;
+
+// The turn of a piece to state N.
+std::string pipeTurn(int state) { return "naarp" + std::to_string(state); }
 
 // Pieces that turn through four states; every other piece has two.
 constexpr std::array<int, 20> kTurningPipes = {1,  4,  5,  6,  8,  9,  11, 12, 13, 14,
@@ -316,97 +383,130 @@ constexpr std::array<int, kPipes + 1> kPipeSolution = {0, 1, 2, 2, 4, 3, 1, 2, 3
                                                        4, 1, 1, 2, 2, 3, 1, 2, 2, 2, 4, 2, 2, 2,
                                                        4, 1, 1, 2, 2, 3, 1, 2, 2, 2, 2, 3};
 
-bool turnsFourWays(int k) {
-  return std::find(kTurningPipes.begin(), kTurningPipes.end(), k) != kTurningPipes.end();
+int statesOf(int k) {
+  bool turning = std::find(kTurningPipes.begin(), kTurningPipes.end(), k) != kTurningPipes.end();
+  return turning ? kFourStates : kTwoStates;
 }
 
-bool pipeSolved(Main& m) {
-  for (int k = 1; k <= kPipes; ++k)
-    if (entry(m, k) != kPipeSolution[static_cast<size_t>(k)]) return false;
-  return true;
-}
+class PipeTurns : public NeighbourPathLevel {
+ public:
+  using NeighbourPathLevel::NeighbourPathLevel;
 
-bool waterRunning(const Main& m) { return m.b1state || m.b2state || m.b3state || m.b4state; }
-
-void onL35PipeClickEvent(Main& m, int k) {
-  // Once the pipe is whole, taps change nothing and make no sound.
-  if (k < 1 || k > kPipes || waterRunning(m)) return;
-  bip(m);
-  m.klikbut = k;
-  int& state = entry(m, k);
-  int states = turnsFourWays(k) ? 4 : 2;
-  state = state >= 1 && state < states ? state + 1 : 1;
-  m.clip(numbered("p", k)).gotoAndPlay("naarp" + std::to_string(state));
-  if (pipeSolved(m)) m.b4state = true;
-}
-
-// The water is as tall as the screen plus a seam, so that at rest on the centre line it covers
-// every screen, however tall, and takes the same time to rise on each.
-void placeWater(Main& m) {
-  DisplayObject& water = m.obj("water");
-  water.setHeight(2 * m.sceneschermhoogte + 4);
-  water.setY(m.sceneschermhoogte + water.height() / 2 + 2);
-  water.setVisible(true);
-}
-
-void setUpLevel35(Main& m) {
-  m.b1state = m.b2state = m.b3state = m.b4state = false;
-  m.buttontel = 0;
-  m.klikbut = 0;
-  placeWater(m);
-  m.clip("waterstraal").gotoAndStop(1);
-  m.obj("waterstraal").setVisible(false);
-  for (int k = 1; k <= kPipes; ++k) {
-    m.clip(numbered("p", k)).gotoAndStop("p1");
-    entry(m, k) = 1;
-  }
-  listenToFamily(m, "button", kPipes, kPipeHandler, onL35PipeClickEvent);
-}
-
-void stepLevel35(Main& m) {
-  DisplayObject& water = m.obj("water");
-  if (m.b1state) {
-    m.b2state = true;
-    m.b1state = false;
-    m.clip("waterstraal").gotoAndPlay(2);
-    m.obj("waterstraal").setVisible(true);
-  } else if (m.b2state) {
-    // A screen too flat to have a half height still lets the water rise.
-    water.setY(water.y() - std::max(m.sceneschermhoogte, 1) / 60.0);
-    if (water.y() <= 0) {
-      m.b2state = false;
-      m.b3state = true;
+  void setUp() override {
+    b1state = b2state = b3state = b4state = false;
+    buttontel = 0;
+    klikbut = 0;
+    placeWater();
+    m.clip("waterstraal").gotoAndStop(kJetStill);
+    m.obj("waterstraal").setVisible(false);
+    for (int k = 1; k <= kPipes; ++k) {
+      m.clip(numbered("p", k)).gotoAndStop(kPipeFirstState);
+      blokArray[static_cast<size_t>(k)] = 1;
     }
-  } else if (m.b3state) {
-    water.setY(0);
-    m.levelsuccess = true;
-  } else if (m.b4state) {
-    ++m.buttontel;
-    if (m.buttontel >= kSolvedPause) {
-      m.b1state = true;
-      m.b4state = false;
+    listenToFamily("button", kPipes, kPipeHandler, [this](int k) { onL35PipeClickEvent(k); });
+  }
+
+  // Once the pipe is whole: a pause, then the jet starts, then the water rises to the centre line.
+  void step() override {
+    DisplayObject& water = m.obj("water");
+    if (b1state) {
+      b2state = true;
+      b1state = false;
+      m.clip("waterstraal").gotoAndPlay(kJetRunning);
+      m.obj("waterstraal").setVisible(true);
+    } else if (b2state) {
+      // A screen too flat to have a half height still lets the water rise.
+      water.setY(water.y() - std::max(m.sceneschermhoogte, 1) / 60.0);
+      if (water.y() <= 0) {
+        b2state = false;
+        b3state = true;
+      }
+    } else if (b3state) {
+      water.setY(0);
+      m.levelsuccess = true;
+    } else if (b4state) {
+      ++buttontel;
+      if (buttontel >= kSolvedPause) {
+        b1state = true;
+        b4state = false;
+      }
     }
   }
-}
 
-void tearDownLevel35(Main& m) {
-  unlistenFamily(m, "button", kPipes, kPipeHandler);
-  m.obj("lv35").setVisible(false);
-}
+  void tearDown() override { m.obj("lv35").setVisible(false); }
+
+  void describeFields(FieldTable& t) override {
+    NeighbourPathLevel::describeFields(t);
+    t.add("buttontel", buttontel);
+    t.add("b1state", b1state);
+    t.add("b2state", b2state);
+    t.add("b3state", b3state);
+    t.add("b4state", b4state);
+    t.add("blokArray", blokArray);
+  }
+
+ private:
+  void onL35PipeClickEvent(int k) {
+    // Once the pipe is whole, taps change nothing and make no sound.
+    if (k < 1 || k > kPipes || waterRunning()) return;
+    bip();
+    klikbut = k;
+    int& state = blokArray[static_cast<size_t>(k)];
+    state = state >= 1 && state < statesOf(k) ? state + 1 : 1;
+    m.clip(numbered("p", k)).gotoAndPlay(pipeTurn(state));
+    if (pipeSolved()) b4state = true;
+  }
+
+  bool pipeSolved() const {
+    for (int k = 1; k <= kPipes; ++k)
+      if (blokArray[static_cast<size_t>(k)] != kPipeSolution[static_cast<size_t>(k)]) return false;
+    return true;
+  }
+
+  bool waterRunning() const { return b1state || b2state || b3state || b4state; }
+
+  // The water is as tall as the screen plus a seam, so that at rest on the centre line it covers
+  // every screen, however tall, and takes the same time to rise on each.
+  void placeWater() {
+    DisplayObject& water = m.obj("water");
+    water.setHeight(2 * m.sceneschermhoogte + 4);
+    water.setY(m.sceneschermhoogte + water.height() / 2 + 2);
+    water.setVisible(true);
+  }
+
+  // One flag of the water's course is set at a time: b4state the pause after the pipe is whole,
+  // b1state the jet starting, b2state the water rising, b3state the water at rest.
+  bool b1state = false, b2state = false, b3state = false, b4state = false;
+  int buttontel = 0;                        // frames of the pause so far
+  std::array<int, kPipes + 1> blokArray{};  // each piece's state, 1 .. its number of states
+};
 
 // ---- Registration ----
 
-const HookRegistration level15(15, {setUpLevel15, nullptr, tearDownLevel15,
-                                     familyNames("b", 1, kBalls, {"lv7", kPathEnd})});
-const HookRegistration level16(16, {setUpLevel16, nullptr, tearDownLevel16,
+std::vector<FrameUse> pipeFrames() {
+  std::vector<FrameUse> uses = {{"waterstraal", kJetRunning}};
+  for (int k = 1; k <= kPipes; ++k) {
+    uses.emplace_back(numbered("p", k), kPipeFirstState);
+    for (int state = 1; state <= statesOf(k); ++state) uses.emplace_back(numbered("p", k), pipeTurn(state));
+  }
+  return uses;
+}
+
+const LevelRegistration level15(15, {makeLevel<BallPath>, familyNames("b", 1, kBalls, {"lv7", kPathEnd}),
+                                     familyFrames("b", kBalls, {kBallDark, kToDrav, kToDark})});
+const LevelRegistration level16(16, {makeLevel<BlockPath>,
                                      familyNames("bal", 2, kBlocks,
                                                  familyNames("button", 1, kBlocks,
-                                                             familyNames("blok", 1, kBlocks, {"lv15"})))});
-const HookRegistration level20(20, {setUpLevel20, nullptr, tearDownLevel20,
-                                     familyNames("button", 1, kCells, {"lv20", kPathEnd})});
-const HookRegistration level35(
-    35, {setUpLevel35, stepLevel35, tearDownLevel35,
-         familyNames("p", 1, kPipes, familyNames("button", 1, kPipes, {"water", "waterstraal", "lv35"}))});
+                                                             familyNames("blok", 1, kBlocks, {"lv15"}))),
+                                     familyFrames("blok", kBlocks, {kToDark}, kBlockPlain)});
+const LevelRegistration level20(20,
+                                {makeLevel<CellPath>, familyNames("button", 1, kCells, {"lv20", kPathEnd}),
+                                 familyFrames("button", kCells, {kToDrav, kToDark}, kCellPlain,
+                                              {{"button1", kStartFlashing}})});
+const LevelRegistration level35(
+    35, {makeLevel<PipeTurns>,
+         familyNames("p", 1, kPipes, familyNames("button", 1, kPipes, {"water", "waterstraal", "lv35"})),
+         pipeFrames()});
 
 }  // namespace
 

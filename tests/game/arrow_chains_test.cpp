@@ -130,7 +130,7 @@ TEST_F(GameTest, Level23ShowsEachPatternUntilTheFirstPressOfItsStage) {
     play(taps({set.front()}));
     if (set.size() > 1) play("expect bollen.visible 0");
     play(taps({set.begin() + 1, set.end()}));
-    EXPECT_EQ(game().rem1, static_cast<int>(s + 2));
+    EXPECT_EQ(levelField<int>("rem1"), static_cast<int>(s + 2));
     play("expect bollen.visible 1\nexpect bollen.frame " + std::to_string(s + 2));
     for (int k = 1; k <= 9; ++k)
       play("expect blook" + std::to_string(k) + ".frame " + (k == set.back() ? "21" : "2"));
@@ -140,9 +140,9 @@ TEST_F(GameTest, Level23ShowsEachPatternUntilTheFirstPressOfItsStage) {
 TEST_F(GameTest, Level23PressingOneButtonTwiceDoesNotCompleteAStage) {
   start(Start::atLevel(23));
   play("tap button7\ntap button1\ntap button1\nexpect bollen.visible 0\nexpect blook1.frame 3");
-  EXPECT_EQ(game().rem1, 2);
+  EXPECT_EQ(levelField<int>("rem1"), 2);
   play("tap button9\nexpect bollen.frame 3\nexpect bollen.visible 1");
-  EXPECT_EQ(game().rem1, 3);
+  EXPECT_EQ(levelField<int>("rem1"), 3);
 }
 
 struct StageSlip {
@@ -157,7 +157,7 @@ TEST_P(Level23Resets, AButtonOutsideTheStageGoesBackToTheFirstPattern) {
   const StageSlip& c = GetParam();
   start(Start::atLevel(23));
   play(taps(stagePresses(c.stagesDone)) + taps(c.pressed) + taps({c.wrong}));
-  EXPECT_EQ(game().rem1, 1);
+  EXPECT_EQ(levelField<int>("rem1"), 1);
   play("expect bollen.visible 1\nexpect bollen.frame 1");
   // The meter falls from the stage reached; from the first stage there is nothing to fall.
   const std::string stage = std::to_string(c.stagesDone + 1);
@@ -166,7 +166,7 @@ TEST_P(Level23Resets, AButtonOutsideTheStageGoesBackToTheFirstPattern) {
     play("expect blook" + std::to_string(k) + ".frame " + (k == c.wrong ? "11" : "2"));
   // The earlier presses of the stage count for nothing: the first pattern is asked for again.
   play(taps({7}) + "expect bollen.frame 2\nexpect stages.frame 2");
-  EXPECT_EQ(game().rem1, 2);
+  EXPECT_EQ(levelField<int>("rem1"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level23, Level23Resets,

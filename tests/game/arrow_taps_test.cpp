@@ -2,6 +2,7 @@
 
 #include <array>
 #include <sstream>
+#include <string>
 
 #include "game_fixture.h"
 
@@ -20,12 +21,10 @@ std::string taps(const std::string& names) {
 
 class ArrowTaps : public GameTest {
  protected:
-  Counters counters() { return {game().teller1, game().teller2, game().teller3, game().teller4}; }
+  int& counter(int row) { return levelField<int>("teller" + std::to_string(row)); }
+  Counters counters() { return {counter(1), counter(2), counter(3), counter(4)}; }
   void setCounters(const Counters& c) {
-    game().teller1 = c[0];
-    game().teller2 = c[1];
-    game().teller3 = c[2];
-    game().teller4 = c[3];
+    for (int row = 1; row <= 4; ++row) counter(row) = c[static_cast<size_t>(row - 1)];
   }
   // Each row shows its arrow at its counter's column and nothing else, or, run off, in the sixth
   // place past the fifth.

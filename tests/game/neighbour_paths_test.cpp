@@ -1,5 +1,6 @@
 // Levels 15, 16, 20 and 35: paths built tap by tap, played through the pointer.
 
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ std::string taps(const std::string& prefix, const std::vector<int>& objects) {
 class NeighbourPaths : public GameTest {
  protected:
   std::vector<int> entries(int count) {
-    return std::vector<int>(game().blokArray.begin() + 1, game().blokArray.begin() + 1 + count);
+    std::span<int> states = levelArray("blokArray").subspan(1, static_cast<size_t>(count));
+    return std::vector<int>(states.begin(), states.end());
   }
   // The lines of a solving script but its last tap, and that tap.
   static std::pair<std::string, std::string> splitLastTap(int level) {
@@ -61,7 +63,7 @@ TEST_P(Level15NoStep, ChangesNothingAndShowsWhereThePathEnds) {
   std::vector<int> before = entries(13);
   play(taps("b", {c.tapped}));
   EXPECT_EQ(entries(13), before);
-  EXPECT_EQ(game().buttontel, c.last);
+  EXPECT_EQ(levelField<int>("buttontel"), c.last);
   const std::string last = "b" + std::to_string(c.last);
   play("expect " + last + ".frame " + c.replayFrame + "\nexpect padeinde.visible 1\nexpect padeinde.x " +
        value(last + ".x") + "\nexpect padeinde.y " + value(last + ".y"));
@@ -80,8 +82,8 @@ TEST_F(NeighbourPaths, Level15BallsFlipOnEveryVisitAndOnlyAllLitSolves) {
   start(Start::atLevel(15));
   play("expect padeinde.visible 0\nexpect b7.frame 17");
   play(taps("b", {7, 4, 7}));
-  EXPECT_EQ(game().blokArray[7], 0);  // visited twice: dark again
-  EXPECT_EQ(game().blokArray[4], 1);
+  EXPECT_EQ(levelArray("blokArray")[7], 0);  // visited twice: dark again
+  EXPECT_EQ(levelArray("blokArray")[4], 1);
   auto [allButLast, last] = splitLastTap(15);
   start(Start::atLevel(15));
   play(allButLast + "frames 1\nexpect lvl 15\n" + last + "frames 1\nexpect lvl 16");
@@ -106,13 +108,13 @@ TEST_P(Level16WrongTap, ClearsThePathAndShowsTheControls) {
   std::vector<int> right;
   for (int n = 1; n <= c.rightTaps; ++n) right.push_back(n);
   play("frames 5\n" + taps("button", right) + "frames 20\n" + taps("button", {c.wrong}));
-  EXPECT_EQ(game().kliktel, 0);
+  EXPECT_EQ(levelField<int>("kliktel"), 0);
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(value("blok" + std::to_string(n) + ".frame"), "1") << n;
   expectTopControls(true, "after the wrong tap");
   EXPECT_FALSE(game().hintbuttonheld);
   // The path starts afresh from block 1.
   play(taps("button", {1}) + "expect blok1.frame 2");
-  EXPECT_EQ(game().kliktel, 1);
+  EXPECT_EQ(levelField<int>("kliktel"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, Level16WrongTap,
@@ -135,7 +137,7 @@ TEST_F(NeighbourPaths, Level16KeepsTheHintButtonOffTheTopRowUntilItIsDone) {
   // The open hint covers the middle of block 14; its lower edge is still free.
   play("frames 170\ntap buttonhintecht\nexpect hintveld.visible 1\n" +
        taps("button", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) + "press -240 -280\nrelease\nframes 20");
-  ASSERT_EQ(game().kliktel, 14);
+  ASSERT_EQ(levelField<int>("kliktel"), 14);
   expectTopControls(false, "a hint was open");
   play("tap hintveld\nframes 20\nexpect hintveld.visible 0");
   expectTopControls(false, "the hint was closed");
@@ -175,7 +177,7 @@ TEST_P(Level20Taps, LightClearOrLeaveTheCells) {
   std::vector<int> expected(25, 0);
   for (int n : c.lit) expected[static_cast<size_t>(n - 1)] = 1;
   EXPECT_EQ(entries(25), expected);
-  EXPECT_EQ(game().buttontel, c.last);
+  EXPECT_EQ(levelField<int>("buttontel"), c.last);
   // Every tap reaches its cell, the one under the mark of the path's end included.
   EXPECT_EQ(count("sound sndBip\n"), static_cast<int>(c.before.size()) + 1);
   play("expect button" + std::to_string(c.tapped) + ".frame " + c.tappedFrame);
@@ -217,7 +219,7 @@ TEST_P(Level35Turns, PiecesCycleThroughTheirOwnStates) {
   const TurnCase& c = GetParam();
   start(Start::atLevel(35));
   for (int i = 0; i < c.presses; ++i) play("tap button" + std::to_string(c.pipe) + "\nframes 10");
-  EXPECT_EQ(game().blokArray[static_cast<size_t>(c.pipe)], c.state);
+  EXPECT_EQ(levelArray("blokArray")[static_cast<size_t>(c.pipe)], c.state);
   play("expect p" + std::to_string(c.pipe) + ".frame " + c.frame);
 }
 
@@ -236,7 +238,7 @@ TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgn
   auto [allButLast, last] = splitLastTap(35);
   start(Start::atLevel(35).sized(1440, 6000));
   play(allButLast + last + "frames 5");
-  EXPECT_TRUE(game().b4state);
+  EXPECT_TRUE(levelField<bool>("b4state"));
   std::vector<int> solved = entries(39);
   const int bips = count("sound sndBip\n");
   play("tap button2\ntap button39\nframes 100\ntap button7\nexpect waterstraal.visible 1\nexpect lvl 35");
