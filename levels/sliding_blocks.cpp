@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -22,89 +24,118 @@ namespace {
 
 // ---- Level 12: two fish onto two white fish ----
 
-using Layer12 = std::array<std::array<int, 5>, 7>;
-
+constexpr int kColumns12 = 5;
+constexpr int kRows12 = 7;
 constexpr int kWall12 = 9;
-
-bool closed12(const Main& m, int column, int row) {
-  return column < 0 || column > 4 || row < 0 || row > 6 || m.level12[row][column] == kWall12;
-}
-
-// One fish of the piece-layer engine. A fish with the other fish right ahead goes only when the
-// cell beyond is open; the other fish is judged after it and so follows, or, judged before it and
-// refused, leaves that cell closed.
-bool moveFish12(Main& m, Layer12& own, const Layer12& other, int number, int& posx, int& posy) {
-  int dx = stepX(m.richting);
-  int dy = stepY(m.richting);
-  int aheadx = posx + dx;
-  int aheady = posy + dy;
-  if (closed12(m, aheadx, aheady)) return false;
-  if (other[aheady][aheadx] != 0 && closed12(m, posx + 2 * dx, posy + 2 * dy)) return false;
-  own[posy][posx] = 0;
-  posx = aheadx;
-  posy = aheady;
-  own[posy][posx] = number;
-  return true;
-}
-
 // The cell grid is authored for a row pitch of 172 (half a screen height of 600).
 constexpr double kAuthoredPitch12 = 172;
 
-// A white fish is ringed while its own fish covers it.
-void markFishOnTarget12(Main& m) {
-  m.obj("mark1").setVisible(m.ping1posx == 1 && m.ping1posy == 1);
-  m.obj("mark2").setVisible(m.ping2posx == 3 && m.ping2posy == 1);
-}
+// The static grid or a fish's layer, row after row: [row * kColumns12 + column].
+using Layer12 = std::array<int, kRows12 * kColumns12>;
 
-void stepLevel12(Main& m) {
-  followHintButton(m);
-  if (!takeSwipe(m)) return;
-  m.pingcanmove1 = false;
-  m.pingcanmove2 = false;
-  m.pingcanmove1 = moveFish12(m, m.level12p1, m.level12p2, 1, m.ping1posx, m.ping1posy);
-  m.pingcanmove2 = moveFish12(m, m.level12p2, m.level12p1, 2, m.ping2posx, m.ping2posy);
-  if (m.pingcanmove1) shiftOneCell(m, m.obj("move1"));
-  if (m.pingcanmove2) shiftOneCell(m, m.obj("move2"));
-  markFishOnTarget12(m);
-  if (m.ping1posx == 1 && m.ping1posy == 1 && m.ping2posx == 3 && m.ping2posy == 1) m.levelsuccess = true;
-}
+int& cell12(Layer12& layer, int column, int row) { return layer[row * kColumns12 + column]; }
+int cell12(const Layer12& layer, int column, int row) { return layer[row * kColumns12 + column]; }
 
-void setUpLevel12(Main& m) {
-  m.level12 = {};
-  m.level12[3][2] = kWall12;
-  m.level12p1 = {};
-  m.level12p1[5][3] = 1;
-  m.level12p2 = {};
-  m.level12p2[5][1] = 2;
-  m.blokhoogte = static_cast<int>(std::ceil(2.0 * m.sceneschermhoogte / 7));
-  m.blokhoogteb = m.blokhoogte + 2;
-  DisplayObject& blok = m.obj("blok");
-  blok.setHeight(m.blokhoogteb);
-  blok.setWidth(122);
-  blok.setY(0);
-  m.obj("blok1").setY(-2 * m.blokhoogte);
-  m.obj("blok2").setY(-2 * m.blokhoogte);
-  m.obj("move1").setY(2 * m.blokhoogte);
-  m.obj("move2").setY(2 * m.blokhoogte);
-  m.obj("mark1").setY(-2 * m.blokhoogte);
-  m.obj("mark2").setY(-2 * m.blokhoogte);
-  m.obj("grid").setScaleY(m.blokhoogte / kAuthoredPitch12);
-  m.ping1posx = 3;
-  m.ping1posy = 5;
-  m.ping2posx = 1;
-  m.ping2posy = 5;
-  m.pingcanmove1 = false;
-  m.pingcanmove2 = false;
-  markFishOnTarget12(m);
-  placeControlBadges(m);
-  startSwipeInput(m);
-}
+class TwoFish : public SwipeLevel {
+ public:
+  using SwipeLevel::SwipeLevel;
 
-void tearDownLevel12(Main& m) {
-  stopSwipeInput(m);
-  m.obj("lv12").setVisible(false);
-  hideControlBadges(m);
-}
+  void setUp() override {
+    level12 = {};
+    cell12(level12, 2, 3) = kWall12;
+    level12p1 = {};
+    cell12(level12p1, 3, 5) = 1;
+    level12p2 = {};
+    cell12(level12p2, 1, 5) = 2;
+    m.blokhoogte = static_cast<int>(std::ceil(2.0 * m.sceneschermhoogte / 7));
+    m.blokhoogteb = m.blokhoogte + 2;
+    DisplayObject& blok = m.obj("blok");
+    blok.setHeight(m.blokhoogteb);
+    blok.setWidth(122);
+    blok.setY(0);
+    m.obj("blok1").setY(-2 * m.blokhoogte);
+    m.obj("blok2").setY(-2 * m.blokhoogte);
+    m.obj("move1").setY(2 * m.blokhoogte);
+    m.obj("move2").setY(2 * m.blokhoogte);
+    m.obj("mark1").setY(-2 * m.blokhoogte);
+    m.obj("mark2").setY(-2 * m.blokhoogte);
+    m.obj("grid").setScaleY(m.blokhoogte / kAuthoredPitch12);
+    ping1posx = 3;
+    ping1posy = 5;
+    ping2posx = 1;
+    ping2posy = 5;
+    pingcanmove1 = false;
+    pingcanmove2 = false;
+    markFishOnTarget();
+    placeControlBadges(m);
+    startSwipeInput();
+  }
+
+  void step() override {
+    followHintButton(m);
+    if (!takeSwipe()) return;
+    pingcanmove1 = false;
+    pingcanmove2 = false;
+    pingcanmove1 = moveFish(level12p1, level12p2, 1, ping1posx, ping1posy);
+    pingcanmove2 = moveFish(level12p2, level12p1, 2, ping2posx, ping2posy);
+    if (pingcanmove1) shiftOneCell(m.obj("move1"));
+    if (pingcanmove2) shiftOneCell(m.obj("move2"));
+    markFishOnTarget();
+    if (ping1posx == 1 && ping1posy == 1 && ping2posx == 3 && ping2posy == 1) m.levelsuccess = true;
+  }
+
+  void tearDown() override {
+    m.obj("lv12").setVisible(false);
+    hideControlBadges(m);
+  }
+
+  void describeFields(FieldTable& t) override {
+    SwipeLevel::describeFields(t);
+    t.add("level12", level12);
+    t.add("level12p1", level12p1);
+    t.add("level12p2", level12p2);
+    t.add("ping1posx", ping1posx);
+    t.add("ping1posy", ping1posy);
+    t.add("ping2posx", ping2posx);
+    t.add("ping2posy", ping2posy);
+    t.add("pingcanmove1", pingcanmove1);
+    t.add("pingcanmove2", pingcanmove2);
+  }
+
+ private:
+  bool closed(int column, int row) const {
+    return column < 0 || column > 4 || row < 0 || row > 6 || cell12(level12, column, row) == kWall12;
+  }
+
+  // One fish of the piece-layer engine. A fish with the other fish right ahead goes only when the
+  // cell beyond is open; the other fish is judged after it and so follows, or, judged before it and
+  // refused, leaves that cell closed.
+  bool moveFish(Layer12& own, const Layer12& other, int number, int& posx, int& posy) const {
+    int dx = stepX();
+    int dy = stepY();
+    int aheadx = posx + dx;
+    int aheady = posy + dy;
+    if (closed(aheadx, aheady)) return false;
+    if (cell12(other, aheadx, aheady) != 0 && closed(posx + 2 * dx, posy + 2 * dy)) return false;
+    cell12(own, posx, posy) = 0;
+    posx = aheadx;
+    posy = aheady;
+    cell12(own, posx, posy) = number;
+    return true;
+  }
+
+  // A white fish is ringed while its own fish covers it.
+  void markFishOnTarget() {
+    m.obj("mark1").setVisible(ping1posx == 1 && ping1posy == 1);
+    m.obj("mark2").setVisible(ping2posx == 3 && ping2posy == 1);
+  }
+
+  // The static grid (0 free, 9 wall) and one layer per fish.
+  Layer12 level12{}, level12p1{}, level12p2{};
+  int ping1posx = 0, ping1posy = 0;
+  int ping2posx = 0, ping2posy = 0;
+  bool pingcanmove1 = false, pingcanmove2 = false;
+};
 
 // ---- Level 41: three blocks onto the white space ----
 
@@ -116,6 +147,16 @@ constexpr int kCell41 = 66;
 // screen taller than that (past about 4.3 : 1) keeps the full 37 rows, centred, and shows wall
 // beyond them: the puzzle stays the size it is everywhere else instead of growing longer swipes.
 constexpr int kMostRowsAside41 = 18;
+// A bump clip at rest shows nothing; its label plays the nudge.
+constexpr int kBumpAtRest = 1;
+const char* const kBumpNudge = "bump";
+
+// What the level shows of its own: the blocks, the figure, the border rows, the decoration and the
+// bumps.
+constexpr const char* kShown41[] = {"s1",  "s2",  "s3",  "zw1",   "zw2",   "zw3",  "bl1",   "bl2",   "bl3",
+                                    "bl4", "bl5", "bl6", "rand1", "rand2", "lv41", "bump1", "bump2", "bump3"};
+
+std::string bumpName(int n) { return "bump" + std::to_string(n); }
 
 // The figure 4: walls for every move, though the matrix holds 0 there.
 bool inFigure4(int column, int row) {
@@ -124,167 +165,205 @@ bool inFigure4(int column, int row) {
   return row == 20 && column == 5;
 }
 
-bool open41(const Main& m, int column, int row) {
-  if (column < 0 || column >= kColumns41 || row < 0 || row >= kRows41) return false;
-  return m.matrx[row][column] == 0 && !inFigure4(column, row);
-}
+class ThreeBlocks : public SwipeLevel {
+ public:
+  using SwipeLevel::SwipeLevel;
 
-void placeBlock41(Main& m, int number, int column, int row) {
-  DisplayObject& block = m.obj("s" + std::to_string(number));
-  block.setX(kCell41 * (column - 5));
-  block.setY(kCell41 * (row - m.middenste));
-}
-
-void moveBlock41(Main& m, int column, int row) {
-  int number = m.matrx[row][column];
-  if (number < 1 || number > 3) return;
-  int aheadx = column + stepX(m.richting);
-  int aheady = row + stepY(m.richting);
-  if (!open41(m, aheadx, aheady)) return;
-  m.matrx[aheady][aheadx] = number;
-  m.matrx[row][column] = 0;
-  placeBlock41(m, number, aheadx, aheady);
-}
-
-// Every line of cells is visited from its front end backwards, so a front block has moved out of
-// the way before the one behind it is judged, and a block that moved is not met again.
-void scanMatrx(Main& m) {
-  switch (m.richting) {
-    case kRight:
-      for (int r = 0; r < kRows41; ++r)
-        for (int c = kColumns41 - 1; c >= 0; --c) moveBlock41(m, c, r);
-      break;
-    case kLeft:
-      for (int r = 0; r < kRows41; ++r)
-        for (int c = 0; c < kColumns41; ++c) moveBlock41(m, c, r);
-      break;
-    case kDown:
-      for (int c = kColumns41 - 1; c >= 0; --c)
-        for (int r = kRows41 - 1; r >= 0; --r) moveBlock41(m, c, r);
-      break;
-    case kUp:
-      for (int c = kColumns41 - 1; c >= 0; --c)
-        for (int r = 0; r < kRows41; ++r) moveBlock41(m, c, r);
-      break;
-    default:
-      break;
+  void setUp() override {
+    waitteller = 0;
+    hoogstetetris = std::clamp(static_cast<int>((m.sceneschermhoogte - 33) / 66.0), 0, kMostRowsAside41);
+    rem1 = 18 - hoogstetetris;
+    rem2 = 20 + hoogstetetris;
+    buildMatrx();
+    startSwipeInput();
+    middenste = 19;
+    placeBlock(1, 3, 20);
+    placeBlock(2, 4, 20);
+    placeBlock(3, 4, 18);
+    readBlockPositions();
+    // The border rows stand where the play ends, whatever the screen's height.
+    m.obj("rand1").setY(kCell41 * (rem1 - middenste));
+    m.obj("rand2").setY(kCell41 * (rem2 - middenste));
+    for (int n = 1; n <= 3; ++n) {
+      m.clip(bumpName(n)).gotoAndStop(kBumpAtRest);
+      m.obj(bumpName(n)).setTouchable(false);
+    }
+    placeControlBadges(m);
   }
-}
 
-void readBlockPositions(Main& m) {
-  int* columns[] = {&m.s1x, &m.s2x, &m.s3x};
-  int* rows[] = {&m.s1y, &m.s2y, &m.s3y};
-  for (int r = 0; r < kRows41; ++r) {
-    for (int c = 0; c < kColumns41; ++c) {
-      int number = m.matrx[r][c];
-      if (number < 1 || number > 3) continue;
-      *columns[number - 1] = c;
-      *rows[number - 1] = r;
+  void step() override {
+    followHintButton(m);
+    if (takeSwipe()) {
+      const auto before = blockCells();
+      scanMatrx();
+      readBlockPositions();
+      bumpStoppedBlocks(before);
+      if (onWhiteSpace()) waitteller = 10;
+    }
+    if (waitteller > 9) {
+      ++waitteller;
+      if (waitteller >= 30) m.levelsuccess = true;
     }
   }
-}
 
-// Blocks never share a cell, so three of them in column 7 between rows 18 and 20 fill the space.
-bool onWhiteSpace(const Main& m) {
-  auto on = [](int column, int row) { return column == 7 && row >= 18 && row <= 20; };
-  return on(m.s1x, m.s1y) && on(m.s2x, m.s2y) && on(m.s3x, m.s3y);
-}
-
-std::array<std::pair<int, int>, 3> blockCells41(const Main& m) {
-  return {{{m.s1x, m.s1y}, {m.s2x, m.s2y}, {m.s3x, m.s3y}}};
-}
-
-// A block the swipe could not move bumps against what stopped it, so that it is seen to have
-// taken the swipe like the others.
-void bumpStoppedBlocks41(Main& m, const std::array<std::pair<int, int>, 3>& before) {
-  const auto after = blockCells41(m);
-  double turn = m.richting == kLeft ? 180 : m.richting == kDown ? 90 : m.richting == kUp ? -90 : 0;
-  for (int n = 1; n <= 3; ++n) {
-    if (after[n - 1] != before[n - 1]) continue;
-    DisplayObject& block = m.obj("s" + std::to_string(n));
-    Clip& bump = m.clip("bump" + std::to_string(n));
-    bump.setX(block.x());
-    bump.setY(block.y());
-    bump.setRotation(turn);
-    bump.gotoAndPlay("bump");
+  // The border rows go with the rest, so that the pause before the next level shows an empty
+  // screen.
+  void tearDown() override {
+    for (const char* name : kShown41) m.obj(name).setVisible(false);
+    hideControlBadges(m);
   }
-}
 
-void stepLevel41(Main& m) {
-  followHintButton(m);
-  if (takeSwipe(m)) {
-    const auto before = blockCells41(m);
-    scanMatrx(m);
-    readBlockPositions(m);
-    bumpStoppedBlocks41(m, before);
-    if (onWhiteSpace(m)) m.waitteller = 10;
+  void describeFields(FieldTable& t) override {
+    SwipeLevel::describeFields(t);
+    t.add("matrx", matrx);
+    t.add("hoogstetetris", hoogstetetris);
+    t.add("middenste", middenste);
+    t.add("rem1", rem1);
+    t.add("rem2", rem2);
+    t.add("s1x", s1x);
+    t.add("s1y", s1y);
+    t.add("s2x", s2x);
+    t.add("s2y", s2y);
+    t.add("s3x", s3x);
+    t.add("s3y", s3y);
+    t.add("waitteller", waitteller);
   }
-  if (m.waitteller > 9) {
-    ++m.waitteller;
-    if (m.waitteller >= 30) m.levelsuccess = true;
-  }
-}
 
-void buildMatrx(Main& m) {
-  for (int r = 0; r < kRows41; ++r) {
-    for (int c = 0; c < kColumns41; ++c) {
-      bool edge = r == 0 || r == kRows41 - 1 || c == 0 || c == kColumns41 - 1;
-      m.matrx[r][c] = edge ? kWall41 : 0;
+  static std::vector<std::string> objectNames() {
+    std::vector<std::string> names = {"swipevlak", kQuitBadge, kHintBadge};
+    names.insert(names.end(), std::begin(kShown41), std::end(kShown41));
+    return names;
+  }
+
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses;
+    for (int n = 1; n <= 3; ++n) {
+      uses.emplace_back(bumpName(n), kBumpAtRest);
+      uses.emplace_back(bumpName(n), kBumpNudge);
+    }
+    return uses;
+  }
+
+ private:
+  int& cell(int column, int row) { return matrx[row * kColumns41 + column]; }
+  int cell(int column, int row) const { return matrx[row * kColumns41 + column]; }
+
+  bool open(int column, int row) const {
+    if (column < 0 || column >= kColumns41 || row < 0 || row >= kRows41) return false;
+    return cell(column, row) == 0 && !inFigure4(column, row);
+  }
+
+  void placeBlock(int number, int column, int row) {
+    DisplayObject& block = m.obj("s" + std::to_string(number));
+    block.setX(kCell41 * (column - 5));
+    block.setY(kCell41 * (row - middenste));
+  }
+
+  void moveBlock(int column, int row) {
+    int number = cell(column, row);
+    if (number < 1 || number > 3) return;
+    int aheadx = column + stepX();
+    int aheady = row + stepY();
+    if (!open(aheadx, aheady)) return;
+    cell(aheadx, aheady) = number;
+    cell(column, row) = 0;
+    placeBlock(number, aheadx, aheady);
+  }
+
+  // Every line of cells is visited from its front end backwards, so a front block has moved out of
+  // the way before the one behind it is judged, and a block that moved is not met again.
+  void scanMatrx() {
+    switch (richting) {
+      case kRight:
+        for (int r = 0; r < kRows41; ++r)
+          for (int c = kColumns41 - 1; c >= 0; --c) moveBlock(c, r);
+        break;
+      case kLeft:
+        for (int r = 0; r < kRows41; ++r)
+          for (int c = 0; c < kColumns41; ++c) moveBlock(c, r);
+        break;
+      case kDown:
+        for (int c = kColumns41 - 1; c >= 0; --c)
+          for (int r = kRows41 - 1; r >= 0; --r) moveBlock(c, r);
+        break;
+      case kUp:
+        for (int c = kColumns41 - 1; c >= 0; --c)
+          for (int r = 0; r < kRows41; ++r) moveBlock(c, r);
+        break;
+      default:
+        break;
     }
   }
-  m.matrx[18][4] = 3;
-  m.matrx[20][3] = 1;
-  m.matrx[20][4] = 2;
-  for (int c = 0; c < kColumns41; ++c) {
-    m.matrx[m.rem1][c] = kWall41;
-    m.matrx[m.rem2][c] = kWall41;
+
+  void readBlockPositions() {
+    int* columns[] = {&s1x, &s2x, &s3x};
+    int* rows[] = {&s1y, &s2y, &s3y};
+    for (int r = 0; r < kRows41; ++r) {
+      for (int c = 0; c < kColumns41; ++c) {
+        int number = cell(c, r);
+        if (number < 1 || number > 3) continue;
+        *columns[number - 1] = c;
+        *rows[number - 1] = r;
+      }
+    }
   }
-}
 
-void setUpLevel41(Main& m) {
-  m.waitteller = 0;
-  m.hoogstetetris = std::clamp(static_cast<int>((m.sceneschermhoogte - 33) / 66.0), 0, kMostRowsAside41);
-  m.rem1 = 18 - m.hoogstetetris;
-  m.rem2 = 20 + m.hoogstetetris;
-  buildMatrx(m);
-  startSwipeInput(m);
-  m.middenste = 19;
-  placeBlock41(m, 1, 3, 20);
-  placeBlock41(m, 2, 4, 20);
-  placeBlock41(m, 3, 4, 18);
-  readBlockPositions(m);
-  // The border rows stand where the play ends, whatever the screen's height.
-  m.obj("rand1").setY(kCell41 * (m.rem1 - m.middenste));
-  m.obj("rand2").setY(kCell41 * (m.rem2 - m.middenste));
-  for (int n = 1; n <= 3; ++n) {
-    m.clip("bump" + std::to_string(n)).gotoAndStop(1);
-    m.obj("bump" + std::to_string(n)).setTouchable(false);
+  // Blocks never share a cell, so three of them in column 7 between rows 18 and 20 fill the space.
+  bool onWhiteSpace() const {
+    auto on = [](int column, int row) { return column == 7 && row >= 18 && row <= 20; };
+    return on(s1x, s1y) && on(s2x, s2y) && on(s3x, s3y);
   }
-  placeControlBadges(m);
-}
 
-// The border rows go with the rest, so that the pause before the next level shows an empty screen.
-void tearDownLevel41(Main& m) {
-  stopSwipeInput(m);
-  for (const char* name : {"s1", "s2", "s3", "zw1", "zw2", "zw3", "bl1", "bl2", "bl3", "bl4", "bl5", "bl6",
-                           "rand1", "rand2", "lv41", "bump1", "bump2", "bump3"})
-    m.obj(name).setVisible(false);
-  hideControlBadges(m);
-}
+  std::array<std::pair<int, int>, 3> blockCells() const { return {{{s1x, s1y}, {s2x, s2y}, {s3x, s3y}}}; }
 
-const HookRegistration level12(12, {setUpLevel12,
-                                     stepLevel12,
-                                     tearDownLevel12,
+  // A block the swipe could not move bumps against what stopped it, so that it is seen to have
+  // taken the swipe like the others.
+  void bumpStoppedBlocks(const std::array<std::pair<int, int>, 3>& before) {
+    const auto after = blockCells();
+    double turn = richting == kLeft ? 180 : richting == kDown ? 90 : richting == kUp ? -90 : 0;
+    for (int n = 1; n <= 3; ++n) {
+      if (after[n - 1] != before[n - 1]) continue;
+      DisplayObject& block = m.obj("s" + std::to_string(n));
+      Clip& bump = m.clip(bumpName(n));
+      bump.setX(block.x());
+      bump.setY(block.y());
+      bump.setRotation(turn);
+      bump.gotoAndPlay(kBumpNudge);
+    }
+  }
+
+  void buildMatrx() {
+    for (int r = 0; r < kRows41; ++r) {
+      for (int c = 0; c < kColumns41; ++c) {
+        bool edge = r == 0 || r == kRows41 - 1 || c == 0 || c == kColumns41 - 1;
+        cell(c, r) = edge ? kWall41 : 0;
+      }
+    }
+    cell(4, 18) = 3;
+    cell(3, 20) = 1;
+    cell(4, 20) = 2;
+    for (int c = 0; c < kColumns41; ++c) {
+      cell(c, rem1) = kWall41;
+      cell(c, rem2) = kWall41;
+    }
+  }
+
+  // Walls (28) and blocks (1, 2, 3) in one grid, row after row: [row * kColumns41 + column].
+  std::array<int, kRows41 * kColumns41> matrx{};
+  int hoogstetetris = 0;  // rows of play above and below the middle row
+  int middenste = 19;
+  int rem1 = 0, rem2 = 0;  // the border rows, walls just above and just below the rows of play
+  int s1x = 0, s1y = 0, s2x = 0, s2y = 0, s3x = 0, s3y = 0;
+  int waitteller = 0;  // counts from 10 once the blocks stand on the white space; 30 solves the level
+};
+
+const LevelRegistration level12(12, {makeLevel<TwoFish>,
                                      {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12", "grid",
-                                      "mark1", "mark2", kQuitBadge, kHintBadge}});
+                                      "mark1", "mark2", kQuitBadge, kHintBadge},
+                                     {}});
 
-const HookRegistration level41(41,
-                                {setUpLevel41,
-                                 stepLevel41,
-                                 tearDownLevel41,
-                                 {"swipevlak", "s1",   "s2",    "s3",    "zw1",   "zw2",      "zw3",
-                                  "bl1",       "bl2",  "bl3",   "bl4",   "bl5",   "bl6",      "rand1",
-                                  "rand2",     "lv41", "bump1", "bump2", "bump3", kQuitBadge, kHintBadge}});
+const LevelRegistration level41(41, {makeLevel<ThreeBlocks>, ThreeBlocks::objectNames(),
+                                     ThreeBlocks::frameUses()});
 
 }  // namespace
 

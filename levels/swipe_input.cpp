@@ -12,12 +12,6 @@ namespace drav {
 
 namespace {
 
-void L9startSwipe(Main& m) {
-  m.swiper = true;
-  m.muisx1 = static_cast<int>(m.mouseX());
-  m.muisy1 = static_cast<int>(m.mouseY());
-}
-
 // A travel exactly `least` long is a tap that wandered, not a swipe; an exact diagonal counts as
 // vertical.
 int swipeDirection(int dx, int dy, int least) {
@@ -31,46 +25,53 @@ int swipeDirection(int dx, int dy, int least) {
   return 0;
 }
 
-void L9stopSwipe(Main& m) {
-  if (!m.swiper) return;
-  m.swiper = false;
-  m.muisx2 = static_cast<int>(m.mouseX());
-  m.muisy2 = static_cast<int>(m.mouseY());
-  int direction = swipeDirection(m.muisx2 - m.muisx1, m.muisy2 - m.muisy1, m.swipeafstand);
-  if (direction != 0) m.swipeArray.push_back(direction);
-  m.muisx1 = m.muisx2;
-  m.muisy1 = m.muisy2;
-}
-
 }  // namespace
 
-int stepX(int richting) { return richting == kRight ? 1 : (richting == kLeft ? -1 : 0); }
-int stepY(int richting) { return richting == kDown ? 1 : (richting == kUp ? -1 : 0); }
-
-void startSwipeInput(Main& m) {
-  m.swiper = false;
-  m.swipeArray.clear();
-  m.swipeafstand = static_cast<int>(std::ceil(m.stageWidth * 5 / 100.0));
-  m.listen("swipevlak", Ev::Press, "L9startSwipe", [&m] { L9startSwipe(m); });
-  m.listen("swipevlak", Ev::Release, "L9stopSwipe", [&m] { L9stopSwipe(m); });
+void SwipeLevel::describeFields(FieldTable& t) {
+  t.add("richting", richting);
+  t.add("swiper", swiper);
 }
 
-void stopSwipeInput(Main& m) {
-  m.unlisten("swipevlak", Ev::Press, "L9startSwipe");
-  m.unlisten("swipevlak", Ev::Release, "L9stopSwipe");
+void SwipeLevel::startSwipeInput() {
+  swiper = false;
+  swipeArray.clear();
+  swipeafstand = static_cast<int>(std::ceil(m.stageWidth * 5 / 100.0));
+  listen("swipevlak", Ev::Press, "L9startSwipe", [this] { L9startSwipe(); });
+  listen("swipevlak", Ev::Release, "L9stopSwipe", [this] { L9stopSwipe(); });
 }
 
-bool takeSwipe(Main& m) {
-  if (m.swipeArray.empty()) return false;
+// The application object sits unscaled at the screen's top-left corner: its pointer is in pixels.
+void SwipeLevel::L9startSwipe() {
+  swiper = true;
+  muisx1 = static_cast<int>(m.mouseX());
+  muisy1 = static_cast<int>(m.mouseY());
+}
+
+void SwipeLevel::L9stopSwipe() {
+  if (!swiper) return;
+  swiper = false;
+  muisx2 = static_cast<int>(m.mouseX());
+  muisy2 = static_cast<int>(m.mouseY());
+  int direction = swipeDirection(muisx2 - muisx1, muisy2 - muisy1, swipeafstand);
+  if (direction != 0) swipeArray.push_back(direction);
+  muisx1 = muisx2;
+  muisy1 = muisy2;
+}
+
+bool SwipeLevel::takeSwipe() {
+  if (swipeArray.empty()) return false;
   m.playSound("sndBip");
-  m.richting = m.swipeArray.front();
-  m.swipeArray.erase(m.swipeArray.begin());
+  richting = swipeArray.front();
+  swipeArray.erase(swipeArray.begin());
   return true;
 }
 
-void shiftOneCell(Main& m, DisplayObject& piece) {
-  piece.setX(piece.x() + 120 * stepX(m.richting));
-  piece.setY(piece.y() + m.blokhoogte * stepY(m.richting));
+int SwipeLevel::stepX() const { return richting == kRight ? 1 : (richting == kLeft ? -1 : 0); }
+int SwipeLevel::stepY() const { return richting == kDown ? 1 : (richting == kUp ? -1 : 0); }
+
+void SwipeLevel::shiftOneCell(DisplayObject& piece) const {
+  piece.setX(piece.x() + 120 * stepX());
+  piece.setY(piece.y() + m.blokhoogte * stepY());
 }
 
 }  // namespace drav

@@ -3,6 +3,7 @@
 // been passed, in any number of drags. Level 34 wants one stroke that never enters a block twice:
 // entering a dark block again, or lifting the finger early, starts the grid afresh.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,15 @@ constexpr int kRows = 7;
 constexpr int kColumns = 5;
 constexpr int kStride = 7;  // blokArray keeps seven places a row, two of them never used
 constexpr int kBlockWidth = 122;
-constexpr int kStartFrame = 16;
 constexpr double kColumnPitch = 120;
-const char* const kDarkTransition = "naardonker";
 const char* const kHandle = "buttonlv4";
+// A block's and the handle's looks: untouched, the darkening when passed, and the start block,
+// passed from the outset (for the handle, its look at rest).
+constexpr int kUntouched = 1;
+const char* const kDarkTransition = "naardonker";
+constexpr int kStartLook = 16;
 
 std::string blockName(int k, int l) { return "blok" + std::to_string(k) + std::to_string(l); }
-
-int& entry(Main& m, int k, int l) { return m.blokArray[(k - 1) * kStride + (l - 1)]; }
-
-bool gridComplete(Main& m) {
-  for (int k = 1; k <= kRows; ++k)
-    for (int l = 1; l <= kColumns; ++l)
-      if (entry(m, k, l) != 1) return false;
-  return true;
-}
 
 // Each bound belongs to the cell after it; a pointer beyond the outer bounds, off the screen
 // included, counts as the edge cell on that side.
@@ -52,178 +47,242 @@ int pointerRow(double y, int b) {
   return row;
 }
 
-void takePointerCell(Main& m) {
-  m.cursork = pointerRow(m.sceneScherm->mouseY(), m.blokhoogte);
-  m.cursorl = pointerColumn(m.sceneScherm->mouseX());
-}
+// What both levels share: the grid, the handle, the pointer's cell and the drag's listening.
+class TrailDrag : public Level {
+ public:
+  using Level::Level;
 
-void measureRows(Main& m) {
-  m.blokhoogte = (2 * m.sceneschermhoogte + 6) / 7;  // the ceiling of 2H/7
-  m.blokhoogteb = m.blokhoogte + 2;
-}
+  // The frame step only lays the hint control's plate; the drags run in the handlers.
+  void step() override { followHintButton(m); }
 
-// Every block back on its row, untouched and unpassed.
-void layOutGrid(Main& m) {
-  for (int k = 1; k <= kRows; ++k) {
-    for (int l = 1; l <= kColumns; ++l) {
-      Clip& block = m.clip(blockName(k, l));
-      block.setHeight(m.blokhoogteb);
-      block.setWidth(kBlockWidth);
-      block.setY((k - 4) * m.blokhoogte);
-      block.gotoAndStop(1);
-      entry(m, k, l) = 0;
+  void tearDown() override {
+    m.obj("lv4").setVisible(false);
+    m.obj(kHandle).setVisible(false);
+    hideControlBadges(m);
+  }
+
+  void describeFields(FieldTable& t) override {
+    t.add("cursork", cursork);
+    t.add("cursorl", cursorl);
+    t.add("blokArray", blokArray);
+  }
+
+  // The objects on the frame: the handle, the decoration, the plates and the 35 blocks.
+  static std::vector<std::string> objectNames(std::vector<std::string> names) {
+    names.insert(names.end(), {kHandle, "lv4", kQuitBadge, kHintBadge});
+    for (int k = 1; k <= kRows; ++k)
+      for (int l = 1; l <= kColumns; ++l) names.push_back(blockName(k, l));
+    return names;
+  }
+
+  // What the code asks of the blocks and the handle; the start block is asked for its own look.
+  static std::vector<FrameUse> frameUses(const std::string& startBlock) {
+    std::vector<FrameUse> uses = {{kHandle, kStartLook}, {kHandle, kDarkTransition}};
+    for (int k = 1; k <= kRows; ++k) {
+      for (int l = 1; l <= kColumns; ++l) {
+        const std::string block = blockName(k, l);
+        uses.emplace_back(block, block == startBlock ? kStartLook : kUntouched);
+        uses.emplace_back(block, kDarkTransition);
+      }
+    }
+    return uses;
+  }
+
+ protected:
+  int& entry(int k, int l) { return blokArray[(k - 1) * kStride + (l - 1)]; }
+
+  bool gridComplete() {
+    for (int k = 1; k <= kRows; ++k)
+      for (int l = 1; l <= kColumns; ++l)
+        if (entry(k, l) != 1) return false;
+    return true;
+  }
+
+  void takePointerCell() {
+    cursork = pointerRow(m.sceneScherm->mouseY(), m.blokhoogte);
+    cursorl = pointerColumn(m.sceneScherm->mouseX());
+  }
+
+  void measureRows() {
+    m.blokhoogte = (2 * m.sceneschermhoogte + 6) / 7;  // the ceiling of 2H/7
+    m.blokhoogteb = m.blokhoogte + 2;
+  }
+
+  // Every block back on its row, untouched and unpassed.
+  void layOutGrid() {
+    for (int k = 1; k <= kRows; ++k) {
+      for (int l = 1; l <= kColumns; ++l) {
+        Clip& block = m.clip(blockName(k, l));
+        block.setHeight(m.blokhoogteb);
+        block.setWidth(kBlockWidth);
+        block.setY((k - 4) * m.blokhoogte);
+        block.gotoAndStop(kUntouched);
+        entry(k, l) = 0;
+      }
     }
   }
-}
 
-void placeHandle(Main& m, double y) {
-  Clip& handle = m.clip(kHandle);
-  handle.setHeight(m.blokhoogteb);
-  handle.setWidth(kBlockWidth);
-  handle.setY(y);
-  handle.gotoAndStop(kStartFrame);
-}
+  void placeHandle(double y) {
+    Clip& handle = m.clip(kHandle);
+    handle.setHeight(m.blokhoogteb);
+    handle.setWidth(kBlockWidth);
+    handle.setY(y);
+    handle.gotoAndStop(kStartLook);
+  }
 
-// The block under the pointer turns dark and the handle jumps onto it.
-void passCursorBlock(Main& m) {
-  Clip& block = m.clip(blockName(m.cursork, m.cursorl));
-  Clip& handle = m.clip(kHandle);
-  block.gotoAndPlay(kDarkTransition);
-  handle.gotoAndPlay(kDarkTransition);
-  handle.setX(block.x());
-  handle.setY(block.y());
-  entry(m, m.cursork, m.cursorl) = 1;
-}
+  // The start block shows passed; the pointer's cell starts on it.
+  void showStartBlock(int k, int l) {
+    m.clip(blockName(k, l)).gotoAndStop(kStartLook);
+    cursork = k;
+    cursorl = l;
+  }
 
-void listenToHandle(Main& m, const char* press, const char* release, void (*onPress)(Main&),
-                    void (*onRelease)(Main&)) {
-  m.listenPressAndLift(
-      kHandle, press, [&m, onPress] { onPress(m); }, release, [&m, onRelease] { onRelease(m); });
-}
+  // The block under the pointer turns dark and the handle jumps onto it.
+  void passCursorBlock() {
+    Clip& block = m.clip(blockName(cursork, cursorl));
+    Clip& handle = m.clip(kHandle);
+    block.gotoAndPlay(kDarkTransition);
+    handle.gotoAndPlay(kDarkTransition);
+    handle.setX(block.x());
+    handle.setY(block.y());
+    entry(cursork, cursorl) = 1;
+  }
 
-void unlistenHandle(Main& m, const char* press, const char* release, const char* move) {
-  m.unlistenPressAndLift(kHandle, press, release);
-  m.removeEventListener(Ev::Move, move);
-  m.obj("lv4").setVisible(false);
-  m.obj(kHandle).setVisible(false);
-  hideControlBadges(m);
-}
+  int cursork = 0, cursorl = 0;                  // the pointer's row and column
+  std::array<int, kRows * kStride> blokArray{};  // 1 where a block has been passed
+};
 
 // ---- Level 4: drag the block everywhere ----
 
-void markPointerCell(Main& m) {
-  takePointerCell(m);
-  passCursorBlock(m);
-  if (gridComplete(m)) m.levelsuccess = true;
-}
+class DragEverywhere : public TrailDrag {
+ public:
+  using TrailDrag::TrailDrag;
 
-void L4onMouseMove(Main& m) { markPointerCell(m); }
+  void setUp() override {
+    measureRows();
+    layOutGrid();
+    m.obj("lv4").setY(2 * m.blokhoogte);
+    showStartBlock(4, 3);
+    entry(4, 3) = 1;
+    placeHandle(0);
+    placeControlBadges(m);
+    listenPressAndLift(
+        kHandle, "L4startDrag", [this] { L4startDrag(); }, "L4stopDrag", [this] { L4stopDrag(); });
+  }
 
-void L4startDrag(Main& m) {
-  m.listen(m, Ev::Move, "L4onMouseMove", [&m](const Event&) { L4onMouseMove(m); });
-}
+ private:
+  void markPointerCell() {
+    takePointerCell();
+    passCursorBlock();
+    if (gridComplete()) m.levelsuccess = true;
+  }
 
-// The release marks the cell it happens on too, even where no move arrived before it.
-void L4stopDrag(Main& m) {
-  m.removeEventListener(Ev::Move, "L4onMouseMove");
-  markPointerCell(m);
-}
+  void L4onMouseMove() { markPointerCell(); }
 
-void setUpLevel4(Main& m) {
-  measureRows(m);
-  layOutGrid(m);
-  m.obj("lv4").setY(2 * m.blokhoogte);
-  m.clip("blok43").gotoAndStop(kStartFrame);
-  m.cursork = 4;
-  m.cursorl = 3;
-  entry(m, 4, 3) = 1;
-  placeHandle(m, 0);
-  placeControlBadges(m);
-  listenToHandle(m, "L4startDrag", "L4stopDrag", L4startDrag, L4stopDrag);
-}
+  // The moves are heard on the application object, wherever the finger goes.
+  void L4startDrag() {
+    listen(m, Ev::Move, "L4onMouseMove", [this](const Event&) { L4onMouseMove(); });
+  }
 
-void tearDownLevel4(Main& m) { unlistenHandle(m, "L4startDrag", "L4stopDrag", "L4onMouseMove"); }
+  // The release marks the cell it happens on too, even where no move arrived before it.
+  void L4stopDrag() {
+    unlisten(m, Ev::Move, "L4onMouseMove");
+    markPointerCell();
+  }
+};
 
 // ---- Level 34: one stroke, no block twice ----
 
-void forgetLastCell(Main& m) {
-  m.laatstecursork = -1;
-  m.laatstecursorl = -1;
-}
+class OneStroke : public TrailDrag {
+ public:
+  using TrailDrag::TrailDrag;
 
-// The start block counts as unpassed until the finger is seen on it during a stroke.
-void showStart(Main& m) {
-  m.obj("lv4").setY(m.blokhoogte);
-  m.clip("blok31").gotoAndStop(kStartFrame);
-  m.cursork = 3;
-  m.cursorl = 1;
-  forgetLastCell(m);
-}
-
-// The handle keeps the look it has; only its place goes back to the start.
-void resetGrid(Main& m) {
-  layOutGrid(m);
-  showStart(m);
-  m.obj(kHandle).setX(m.rem1);
-  m.obj(kHandle).setY(-m.blokhoogte);
-}
-
-void L4bonMouseMove(Main& m) {
-  // A stroke that has covered the grid is over: a stray move before the next frame must not
-  // wipe the finished picture.
-  if (gridComplete(m)) return;
-  takePointerCell(m);
-  if (m.cursork != m.laatstecursork || m.cursorl != m.laatstecursorl) {
-    m.laatstecursork = m.cursork;
-    m.laatstecursorl = m.cursorl;
-    if (entry(m, m.cursork, m.cursorl) != 1) {
-      passCursorBlock(m);
-    } else {
-      resetGrid(m);
-      m.removeEventListener(Ev::Move, "L4bonMouseMove");
-    }
+  void setUp() override {
+    forgetLastCell();
+    measureRows();
+    layOutGrid();
+    showStart();
+    rem1 = static_cast<int>(m.obj(kHandle).x());
+    placeHandle(-m.blokhoogte);
+    placeControlBadges(m);
+    listenPressAndLift(
+        kHandle, "L4bstartDrag", [this] { L4bstartDrag(); }, "L4bstopDrag", [this] { L4bstopDrag(); });
   }
-  if (gridComplete(m)) m.levelsuccess = true;
-}
 
-void L4bstartDrag(Main& m) {
-  m.listen(m, Ev::Move, "L4bonMouseMove", [&m](const Event&) { L4bonMouseMove(m); });
-}
+  void tearDown() override {
+    TrailDrag::tearDown();
+    m.obj("lv34").setVisible(false);  // this level's own line of the decoration
+  }
 
-void L4bstopDrag(Main& m) {
-  m.removeEventListener(Ev::Move, "L4bonMouseMove");
-  if (gridComplete(m))
-    m.levelsuccess = true;
-  else
-    resetGrid(m);
-}
+  void describeFields(FieldTable& t) override {
+    TrailDrag::describeFields(t);
+    t.add("laatstecursork", laatstecursork);
+    t.add("laatstecursorl", laatstecursorl);
+    t.add("rem1", rem1);
+  }
 
-void setUpLevel34(Main& m) {
-  forgetLastCell(m);
-  measureRows(m);
-  layOutGrid(m);
-  showStart(m);
-  m.rem1 = static_cast<int>(m.obj(kHandle).x());
-  placeHandle(m, -m.blokhoogte);
-  placeControlBadges(m);
-  listenToHandle(m, "L4bstartDrag", "L4bstopDrag", L4bstartDrag, L4bstopDrag);
-}
+ private:
+  void forgetLastCell() {
+    laatstecursork = -1;
+    laatstecursorl = -1;
+  }
 
-void tearDownLevel34(Main& m) {
-  unlistenHandle(m, "L4bstartDrag", "L4bstopDrag", "L4bonMouseMove");
-  m.obj("lv34").setVisible(false);  // this level's own line of the decoration
-}
+  // The start block counts as unpassed until the finger is seen on it during a stroke.
+  void showStart() {
+    m.obj("lv4").setY(m.blokhoogte);
+    showStartBlock(3, 1);
+    forgetLastCell();
+  }
 
-std::vector<std::string> objectNames(std::vector<std::string> names) {
-  names.insert(names.end(), {kHandle, "lv4", kQuitBadge, kHintBadge});
-  for (int k = 1; k <= kRows; ++k)
-    for (int l = 1; l <= kColumns; ++l) names.push_back(blockName(k, l));
-  return names;
-}
+  // The handle keeps the look it has; only its place goes back to the start.
+  void resetGrid() {
+    layOutGrid();
+    showStart();
+    m.obj(kHandle).setX(rem1);
+    m.obj(kHandle).setY(-m.blokhoogte);
+  }
 
-// The frame step only lays the hint control's plate; the drags run in the handlers.
-const HookRegistration level4(4, {setUpLevel4, followHintButton, tearDownLevel4, objectNames({})});
-const HookRegistration level34(34, {setUpLevel34, followHintButton, tearDownLevel34, objectNames({"lv34"})});
+  void L4bonMouseMove() {
+    // A stroke that has covered the grid is over: a stray move before the next frame must not
+    // wipe the finished picture.
+    if (gridComplete()) return;
+    takePointerCell();
+    if (cursork != laatstecursork || cursorl != laatstecursorl) {
+      laatstecursork = cursork;
+      laatstecursorl = cursorl;
+      if (entry(cursork, cursorl) != 1) {
+        passCursorBlock();
+      } else {
+        resetGrid();
+        unlisten(m, Ev::Move, "L4bonMouseMove");
+      }
+    }
+    if (gridComplete()) m.levelsuccess = true;
+  }
+
+  void L4bstartDrag() {
+    listen(m, Ev::Move, "L4bonMouseMove", [this](const Event&) { L4bonMouseMove(); });
+  }
+
+  void L4bstopDrag() {
+    unlisten(m, Ev::Move, "L4bonMouseMove");
+    if (gridComplete())
+      m.levelsuccess = true;
+    else
+      resetGrid();
+  }
+
+  // The pointer cell handled last, so that a finger resting inside one block acts once; -1 while
+  // the stroke has handled no cell yet.
+  int laatstecursork = -1;
+  int laatstecursorl = -1;
+  int rem1 = 0;  // the handle's x as the frame has it, on the start block's column: a reset puts it back
+};
+
+const LevelRegistration level4(4, {makeLevel<DragEverywhere>, TrailDrag::objectNames({}),
+                                   TrailDrag::frameUses(blockName(4, 3))});
+const LevelRegistration level34(34, {makeLevel<OneStroke>, TrailDrag::objectNames({"lv34"}),
+                                     TrailDrag::frameUses(blockName(3, 1))});
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // after another, lines of pieces against walls, the holes of level 48 on the grid's edge, and each
 // level solved from its start on three screens.
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -39,28 +41,23 @@ class LargeSlideTest : public GameTest {
 
   // Stands the pieces on other cells, as if swipes had brought them there.
   void place(const Cells& cells) {
-    Main& m = game();
-    std::array<std::array<int, 5>, 7>* layers[] = {&m.level21p1, &m.level21p2, &m.level21p3};
-    int* columns[] = {&m.ping1posx, &m.ping2posx, &m.ping3posx};
-    int* rows[] = {&m.ping1posy, &m.ping2posy, &m.ping3posy};
     for (int i = 0; i < 3; ++i) {
-      *layers[i] = m.level21;
-      (*layers[i])[cells[i].row][cells[i].column] = i + 1;
-      *columns[i] = cells[i].column;
-      *rows[i] = cells[i].row;
+      const std::string n = std::to_string(i + 1);
+      std::span<int> layer = levelArray("level21p" + n);
+      std::ranges::copy(levelArray("level21"), layer.begin());
+      layer[cells[i].row * 5 + cells[i].column] = i + 1;
+      levelField<int>("ping" + n + "posx") = cells[i].column;
+      levelField<int>("ping" + n + "posy") = cells[i].row;
     }
   }
 
   // Where the engine has each piece, on its own layer and on the screen.
   void expectPieces(const Cells& cells) {
-    Main& m = game();
-    const Cells held = {{{m.ping1posx, m.ping1posy}, {m.ping2posx, m.ping2posy}, {m.ping3posx, m.ping3posy}}};
-    const std::array<std::array<int, 5>, 7>* layers[] = {&m.level21p1, &m.level21p2, &m.level21p3};
     for (int i = 0; i < 3; ++i) {
-      std::string name = "move" + std::to_string(i + 1);
-      EXPECT_EQ(held[i].column, cells[i].column) << name;
-      EXPECT_EQ(held[i].row, cells[i].row) << name;
-      EXPECT_EQ((*layers[i])[cells[i].row][cells[i].column], i + 1) << name;
+      const std::string n = std::to_string(i + 1), name = "move" + n;
+      EXPECT_EQ(levelField<int>("ping" + n + "posx"), cells[i].column) << name;
+      EXPECT_EQ(levelField<int>("ping" + n + "posy"), cells[i].row) << name;
+      EXPECT_EQ(levelArray("level21p" + n)[cells[i].row * 5 + cells[i].column], i + 1) << name;
     }
   }
 
@@ -87,8 +84,7 @@ class LargeSlideSolve : public LargeSlideTest, public ::testing::WithParamInterf
 TEST_P(LargeSlideSolve, TheSolutionBringsTheNumbersToTheirPlaces) {
   const Solve& p = GetParam();
   start(Start::atLevel(p.level).sized(1080, p.height));
-  Main& m = game();
-  EXPECT_EQ(m.blokhoogte, p.blokhoogte);
+  EXPECT_EQ(game().blokhoogte, p.blokhoogte);
   EXPECT_NEAR(session->lookup("blok1")->height(), p.blokhoogte + 2, 1e-9);
   EXPECT_EQ(value("blok1.y"), std::to_string(-3 * p.blokhoogte));
   playSolution(p.level);

@@ -1,6 +1,7 @@
 // Levels 12 and 41, the swipe puzzles, played through the pointer: the swipe input and its
 // queue, both step engines with their blocked cases, and each level solved from its start.
 
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -98,15 +99,14 @@ TEST_P(Level12Engine, MovesEachFishThatHasRoomAndBipsEvenWhenNoneHas) {
   const FishStep& p = GetParam();
   start(Start::atLevel(12));
   play(swipes(std::string(p.before) + " " + p.swipe) + "frames 1");
-  Main& m = game();
-  EXPECT_EQ(m.ping1posx, p.column1);
-  EXPECT_EQ(m.ping1posy, p.row1);
-  EXPECT_EQ(m.ping2posx, p.column2);
-  EXPECT_EQ(m.ping2posy, p.row2);
+  EXPECT_EQ(levelField<int>("ping1posx"), p.column1);
+  EXPECT_EQ(levelField<int>("ping1posy"), p.row1);
+  EXPECT_EQ(levelField<int>("ping2posx"), p.column2);
+  EXPECT_EQ(levelField<int>("ping2posy"), p.row2);
   expectAt("move1", 120 * (p.column1 - 2), 172 * (p.row1 - 3));
   expectAt("move2", 120 * (p.column2 - 2), 172 * (p.row2 - 3));
-  EXPECT_EQ(m.level12p1[p.row1][p.column1], 1);
-  EXPECT_EQ(m.level12p2[p.row2][p.column2], 2);
+  EXPECT_EQ(levelArray("level12p1")[p.row1 * 5 + p.column1], 1);
+  EXPECT_EQ(levelArray("level12p2")[p.row2 * 5 + p.column2], 2);
   std::istringstream words(std::string(p.before) + " " + p.swipe);
   int n = 0;
   for (std::string w; words >> w;) ++n;
@@ -140,8 +140,8 @@ TEST_P(SwipeInput, OnlyTravelBeyondFivePercentOfTheWidthCounts) {
   const SwipeCase& p = GetParam();
   start(Start::atLevel(12).sized(p.width, p.width * 2));
   play(std::string(p.script) + "\nframes 1");
-  EXPECT_EQ(game().ping1posx, p.column1);
-  EXPECT_EQ(game().ping1posy, p.row1);
+  EXPECT_EQ(levelField<int>("ping1posx"), p.column1);
+  EXPECT_EQ(levelField<int>("ping1posy"), p.row1);
   bool moved = p.column1 != 3 || p.row1 != 5;
   EXPECT_EQ(bips(), moved ? 1 : 0);  // a dropped swipe makes no sound
 }
@@ -308,18 +308,17 @@ class Level41Figure : public SwipeLevelTest, public ::testing::WithParamInterfac
 TEST_P(Level41Figure, NoBlockEntersTheFour) {
   const FigureEntry& p = GetParam();
   start(Start::atLevel(41));
-  Main& m = game();
   // Block 1 alone beside the 4, the other two parked at the top right, where they stay clear of it.
-  for (auto& line : m.matrx)
-    for (int& cell : line)
-      if (cell >= 1 && cell <= 3) cell = 0;
-  m.matrx[p.row][p.column] = 1;
-  m.matrx[12][8] = 2;
-  m.matrx[12][9] = 3;
+  std::span<int> matrx = levelArray("matrx");  // 11 cells a row
+  for (int& cell : matrx)
+    if (cell >= 1 && cell <= 3) cell = 0;
+  matrx[p.row * 11 + p.column] = 1;
+  matrx[12 * 11 + 8] = 2;
+  matrx[12 * 11 + 9] = 3;
   play(swipes(p.swipe) + "frames 1");
-  EXPECT_EQ(m.s1x, p.column);
-  EXPECT_EQ(m.s1y, p.row);
-  EXPECT_EQ(m.matrx[p.row][p.column], 1);
+  EXPECT_EQ(levelField<int>("s1x"), p.column);
+  EXPECT_EQ(levelField<int>("s1y"), p.row);
+  EXPECT_EQ(matrx[p.row * 11 + p.column], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, Level41Figure,

@@ -42,7 +42,7 @@ class TrailDrag : public GameTest {
     start(Start::atLevel(n).sized(600, 1200));
     play("frames 20");
   }
-  int entry(int k, int l) { return game().blokArray[(k - 1) * 7 + (l - 1)]; }
+  int entry(int k, int l) { return levelArray("blokArray")[(k - 1) * 7 + (l - 1)]; }
   int passed() {
     int n = 0;
     for (int k = 1; k <= 7; ++k)
@@ -103,7 +103,7 @@ TEST_F(TrailDrag, Level4HandleLeftUnderACornerControlCanBeTakenAgain) {
     const std::string corner = std::to_string(x) + " -345";
     play("press buttonlv4\nmove " + corner + "\nrelease " + corner);
     play("press " + std::to_string(x) + " -260\nmove " + std::to_string(x) + " -230\nexpect backstatus 5");
-    EXPECT_EQ(game().cursork, 2);
+    EXPECT_EQ(levelField<int>("cursork"), 2);
     play("release\nexpect hintveld.visible 0");
   }
 }
@@ -125,8 +125,8 @@ TEST_P(TrailDragCells, PointerLandsInItsCell) {
   at << c.x << " " << c.y;
   // A release with no move before it: it marks the cell it happens in, off the screen too.
   play("frames 20\npress buttonlv4\nrelease " + at.str());
-  EXPECT_EQ(game().cursork, c.row);
-  EXPECT_EQ(game().cursorl, c.column);
+  EXPECT_EQ(levelField<int>("cursork"), c.row);
+  EXPECT_EQ(levelField<int>("cursorl"), c.column);
   EXPECT_EQ(entry(c.row, c.column), 1);
   const std::string block = "blok" + cellName(c.row, c.column);
   play("expect " + block + ".frame 2\nexpect buttonlv4.x " + value(block + ".x") + "\nexpect buttonlv4.y " +
@@ -193,8 +193,8 @@ TEST_P(TrailDragStrokes, StrokeGoesOnOrStartsAfresh) {
   if (!c.passedBlocks.empty()) return;
   play("expect blok31.frame 16\nexpect blok32.frame 1");
   expectHandleOn(3, 1);
-  EXPECT_EQ(game().laatstecursork, -1);
-  EXPECT_EQ(game().laatstecursorl, -1);
+  EXPECT_EQ(levelField<int>("laatstecursork"), -1);
+  EXPECT_EQ(levelField<int>("laatstecursorl"), -1);
   // Until the finger is lifted the handle no longer follows; the release resets once more.
   play(path("33 43 r"));
   EXPECT_EQ(passed(), 0);
