@@ -27,7 +27,8 @@ constexpr int kLeft = 4;
 
 int turnedClockwise(int direction) { return direction % 4 + 1; }
 
-// A button's press animation, and the look a block or cell takes when the line or cursor reaches it.
+// Level 6's block under the line's head and level 29's pressed buttons play the dark transition;
+// every block and cell starts untouched on its first frame.
 const char* const kDarkTransition = "naardonker";
 constexpr int kUntouched = 1;
 
