@@ -23,105 +23,125 @@ constexpr int kBars = 5;
 constexpr int kSlotPitch = 120;
 // The slots from left to right, bars by number, that make the wave.
 constexpr std::array<int, kBars> kWaveOrder = {2, 5, 1, 3, 4};
+constexpr int kBarAtRest = 1;
 const char* const kBarWhiteTransition = "naarwit";
 const char* const kBarDarkTransition = "naardonker";
+// The slot entries by name, slot 1 .. 5.
+constexpr const char* kSlotNames[kBars] = {"rem1", "rem2", "rem3", "rem4", "rem5"};
 
 int slotX(int slot) { return (slot - 3) * kSlotPitch; }
 std::string barName(int k) { return "bar" + std::to_string(k); }
 std::string barHandler(int k, const char* what) { return "L11_" + std::to_string(k) + what; }
 
-// rem1 .. rem5: the bar that stands in slot 1 .. 5.
-int& slotEntry(Main& m, int slot) { return m.remAt(slot); }
+class WaveBars : public Level {
+ public:
+  using Level::Level;
 
-// The first slot that holds bar k; the entries always hold each bar once.
-int slotOf(Main& m, int k) {
-  for (int slot = 1; slot <= kBars; ++slot)
-    if (slotEntry(m, slot) == k) return slot;
-  return 1;
-}
-
-bool barsFormTheWave(Main& m) {
-  for (int slot = 1; slot <= kBars; ++slot)
-    if (slotEntry(m, slot) != kWaveOrder[slot - 1]) return false;
-  return true;
-}
-
-// Bar k takes the neighbour slot; the bar standing there jumps to the slot bar k left.
-void tradeSlots(Main& m, int slot, int neighbour) {
-  int displaced = slotEntry(m, neighbour);
-  slotEntry(m, neighbour) = slotEntry(m, slot);
-  slotEntry(m, slot) = displaced;
-  m.obj(barName(displaced)).setX(slotX(slot));
-}
-
-// The swap bounds lie halfway between slot centres; one move swaps at most once.
-void swapPastHalfway(Main& m, int k, double x) {
-  int slot = slotOf(m, k);
-  if (slot < kBars && x > slotX(slot) + kSlotPitch / 2)
-    tradeSlots(m, slot, slot + 1);
-  else if (slot > 1 && x < slotX(slot) - kSlotPitch / 2)
-    tradeSlots(m, slot, slot - 1);
-}
-
-void L11Move(Main& m, int k) {
-  int& offset = m.muisxe[k - 1];
-  offset = static_cast<int>(m.sceneScherm->mouseX() - m.muisx[k - 1]);
-  int x = m.startschuif[k - 1] + offset;
-  // A move that would take the bar past an end slot is ignored, not clamped: the bar stays where
-  // the last move left it until the release snaps it.
-  if (x <= slotX(1) - 1 || x >= slotX(kBars) + 1) return;
-  m.obj(barName(k)).setX(x);
-  swapPastHalfway(m, k, x);
-}
-
-void L11start(Main& m, int k) {
-  m.startschuif[k - 1] = slotX(slotOf(m, k));
-  m.muisx[k - 1] = static_cast<int>(m.sceneScherm->mouseX());
-  m.listen(m, Ev::Move, barHandler(k, "Move"), [&m, k](const Event&) { L11Move(m, k); });
-}
-
-void L11stop(Main& m, int k) {
-  // A finger pressed elsewhere and lifted over this bar drags nothing here: no tick, no flash.
-  if (!m.hasEventListener(Ev::Move, barHandler(k, "Move"))) return;
-  m.clip(barName(k)).gotoAndPlay(kBarWhiteTransition);
-  m.playSound("sndTik");
-  m.removeEventListener(Ev::Move, barHandler(k, "Move"));
-  int x = slotX(slotOf(m, k));
-  m.obj(barName(k)).setX(x);
-  m.startschuif[k - 1] = x;
-  if (barsFormTheWave(m)) m.levelsuccess = true;
-}
-
-void setUpLevel11(Main& m) {
-  // The slot outlines stand over the bars; a press on one still takes the bar under it.
-  m.obj("lv11").setTouchable(false);
-  for (int k = 1; k <= kBars; ++k) {
-    m.startschuif[k - 1] = slotX(k);
-    m.muisx[k - 1] = 0;
-    m.muisxe[k - 1] = 0;
-    slotEntry(m, k) = k;
-    Clip& bar = m.clip(barName(k));
-    bar.gotoAndStop(1);
-    bar.setX(slotX(k));
-    const std::string name = barName(k);
-    m.listen(name, Ev::Press, barHandler(k, "start"), [&m, k] { L11start(m, k); });
-    m.listen(name, Ev::Release, barHandler(k, "stop"), [&m, k] { L11stop(m, k); });
-    m.listen(name, Ev::ReleaseOutside, barHandler(k, "stop"), [&m, k] { L11stop(m, k); });
+  void setUp() override {
+    // The slot outlines stand over the bars; a press on one still takes the bar under it.
+    m.obj("lv11").setTouchable(false);
+    for (int k = 1; k <= kBars; ++k) {
+      startschuif[k - 1] = slotX(k);
+      muisx[k - 1] = 0;
+      muisxe[k - 1] = 0;
+      dragging[k - 1] = false;
+      slotEntry(k) = k;
+      Clip& bar = m.clip(barName(k));
+      bar.gotoAndStop(kBarAtRest);
+      bar.setX(slotX(k));
+      listenPressAndLift(
+          barName(k), barHandler(k, "start"), [this, k] { L11start(k); }, barHandler(k, "stop"),
+          [this, k] { L11stop(k); });
+    }
   }
-}
 
-void tearDownLevel11(Main& m) {
-  for (int k = 1; k <= kBars; ++k) {
-    const std::string name = barName(k);
-    m.unlisten(name, Ev::Press, barHandler(k, "start"));
-    m.unlisten(name, Ev::Release, barHandler(k, "stop"));
-    m.unlisten(name, Ev::ReleaseOutside, barHandler(k, "stop"));
-    m.removeEventListener(Ev::Move, barHandler(k, "Move"));
-    m.clip(name).gotoAndPlay(kBarDarkTransition);
+  void tearDown() override {
+    for (int k = 1; k <= kBars; ++k) m.clip(barName(k)).gotoAndPlay(kBarDarkTransition);
+    m.obj("lv41").setVisible(false);
+    m.obj("lv11").setVisible(false);
   }
-  m.obj("lv41").setVisible(false);
-  m.obj("lv11").setVisible(false);
-}
+
+  void describeFields(FieldTable& t) override {
+    for (int slot = 1; slot <= kBars; ++slot) t.add(kSlotNames[slot - 1], slotEntry(slot));
+    t.add("startschuif", startschuif);
+    t.add("muisx", muisx);
+    t.add("muisxe", muisxe);
+  }
+
+ private:
+  void L11start(int k) {
+    startschuif[k - 1] = slotX(slotOf(k));
+    muisx[k - 1] = static_cast<int>(m.sceneScherm->mouseX());
+    dragging[k - 1] = true;
+    listen(m, Ev::Move, barHandler(k, "Move"), [this, k](const Event&) { L11Move(k); });
+  }
+
+  void L11Move(int k) {
+    int& offset = muisxe[k - 1];
+    offset = static_cast<int>(m.sceneScherm->mouseX() - muisx[k - 1]);
+    int x = startschuif[k - 1] + offset;
+    // A move that would take the bar past an end slot is ignored, not clamped: the bar stays where
+    // the last move left it until the release snaps it.
+    if (x <= slotX(1) - 1 || x >= slotX(kBars) + 1) return;
+    m.obj(barName(k)).setX(x);
+    swapPastHalfway(k, x);
+  }
+
+  void L11stop(int k) {
+    // A finger pressed elsewhere and lifted over this bar drags nothing here: no tick, no flash.
+    if (!dragging[k - 1]) return;
+    m.clip(barName(k)).gotoAndPlay(kBarWhiteTransition);
+    m.playSound("sndTik");
+    dragging[k - 1] = false;
+    unlisten(m, Ev::Move, barHandler(k, "Move"));
+    int x = slotX(slotOf(k));
+    m.obj(barName(k)).setX(x);
+    startschuif[k - 1] = x;
+    if (barsFormTheWave()) m.levelsuccess = true;
+  }
+
+  // The swap bounds lie halfway between slot centres; one move swaps at most once.
+  void swapPastHalfway(int k, double x) {
+    int slot = slotOf(k);
+    if (slot < kBars && x > slotX(slot) + kSlotPitch / 2)
+      tradeSlots(slot, slot + 1);
+    else if (slot > 1 && x < slotX(slot) - kSlotPitch / 2)
+      tradeSlots(slot, slot - 1);
+  }
+
+  // Bar k takes the neighbour slot; the bar standing there jumps to the slot bar k left.
+  void tradeSlots(int slot, int neighbour) {
+    int displaced = slotEntry(neighbour);
+    slotEntry(neighbour) = slotEntry(slot);
+    slotEntry(slot) = displaced;
+    m.obj(barName(displaced)).setX(slotX(slot));
+  }
+
+  // The first slot that holds bar k; the entries always hold each bar once.
+  int slotOf(int k) {
+    for (int slot = 1; slot <= kBars; ++slot)
+      if (slotEntry(slot) == k) return slot;
+    return 1;
+  }
+
+  bool barsFormTheWave() {
+    for (int slot = 1; slot <= kBars; ++slot)
+      if (slotEntry(slot) != kWaveOrder[slot - 1]) return false;
+    return true;
+  }
+
+  // rem1 .. rem5: the bar that stands in slot 1 .. 5.
+  int& slotEntry(int slot) { return rem[slot - 1]; }
+
+  std::array<int, kBars> rem{};
+  // One entry a bar (bar k at k - 1): the x of the bar's slot when its drag began, the pointer x
+  // at the press, the drag offset (pointer x - press x), and whether a press on it is being
+  // followed.
+  std::array<int, kBars> startschuif{};
+  std::array<int, kBars> muisx{};
+  std::array<int, kBars> muisxe{};
+  std::array<bool, kBars> dragging{};
+};
 
 std::vector<std::string> level11Names() {
   std::vector<std::string> names = {"lv41", "lv11"};
@@ -129,23 +149,20 @@ std::vector<std::string> level11Names() {
   return names;
 }
 
-// ---- The touch surface of levels 14 and 46 ----
-
-// A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the screen
-// would stay held until the next touch.
-void listenToSurface(Main& m, const char* press, const char* release, void (*onPress)(Main&),
-                     void (*onRelease)(Main&)) {
-  m.listenPressAndLift(
-      "swipevlak", press, [&m, onPress] { onPress(m); }, release, [&m, onRelease] { onRelease(m); });
-}
-
-void unlistenSurface(Main& m, const char* press, const char* release) {
-  m.unlistenPressAndLift("swipevlak", press, release);
+std::vector<FrameUse> level11Frames() {
+  std::vector<FrameUse> frames;
+  for (int k = 1; k <= kBars; ++k) {
+    frames.emplace_back(barName(k), kBarAtRest);
+    frames.emplace_back(barName(k), kBarWhiteTransition);
+    frames.emplace_back(barName(k), kBarDarkTransition);
+  }
+  return frames;
 }
 
 // ---- Level 14: hold, then fling the blocks off the screen ----
 
 constexpr int kBlocks = 23;
+constexpr double kFriction = 0.965;
 constexpr double kStill = 0.02;  // a velocity whose both components are below this stops
 // The touch ring grows with the hold, to show that a longer hold flings harder; after this many
 // frames it has its full size.
@@ -154,137 +171,175 @@ const char* const kTouchRing = "touchring";
 
 std::string blockName(int n) { return "b" + std::to_string(n); }
 
-// Slows a velocity by the friction; one that has all but stopped stops.
-void slowDown(Main& m, double& vx, double& vy) {
-  vx *= m.friction;
-  vy *= m.friction;
-  if (std::abs(vx) < kStill && std::abs(vy) < kStill) {
-    vx = 0;
-    vy = 0;
+// What one block carries with it.
+struct BlockFlight {
+  bool bout = false;            // it has left the screen, for good
+  double xvel0 = 0, yvel0 = 0;  // (its position - the touch point) / 1000, from the hold's second frame
+  double xvel2 = 0, yvel2 = 0;  // the pull toward the finger while the screen is held
+  double xvel1 = 0, yvel1 = 0;  // the fling away from it after the release
+};
+
+class FlingBlocks : public Level {
+ public:
+  using Level::Level;
+
+  void setUp() override {
+    b1state = false;
+    b2state = false;
+    b3state = false;
+    buttontel = 0;
+    rem1 = 0;
+    rem2 = 0;
+    friction = kFriction;
+    solutioncheck = false;
+    flingBlocks.fill(BlockFlight{});
+    m.obj(kTouchRing).setVisible(false);
+    // A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the
+    // screen would stay held until the next touch.
+    listenPressAndLift(
+        "swipevlak", "L14touchStart", [this] { L14touchStart(); }, "L14touchStop",
+        [this] { L14touchStop(); });
   }
-}
 
-// The touch point is taken on the hold's second frame, with every block's base vector away from it.
-void takeTouchPoint(Main& m) {
-  m.rem1 = static_cast<int>(m.sceneScherm->mouseX());
-  m.rem2 = static_cast<int>(m.sceneScherm->mouseY());
-  for (int n = 1; n <= kBlocks; ++n) {
-    FlingBlock& b = m.flingBlocks[n - 1];
-    DisplayObject& block = m.obj(blockName(n));
-    b.xvel0 = (block.x() - m.rem1) / 1000;
-    b.yvel0 = (block.y() - m.rem2) / 1000;
-    b.xvel2 = 10 * b.xvel0;
-    b.yvel2 = 10 * b.yvel0;
+  void step() override {
+    if (b1state) stepHold();
+    if (b2state) startFling();
+    if (b3state) stepFling();
+    solutioncheck = allBlocksOut();
+    if (solutioncheck) m.levelsuccess = true;
   }
-  DisplayObject& ring = m.obj(kTouchRing);
-  ring.setX(m.rem1);
-  ring.setY(m.rem2);
-  ring.setVisible(true);
-}
 
-// Blocks already out are pulled too; they stay hidden.
-void pullTowardTheFinger(Main& m) {
-  for (int n = 1; n <= kBlocks; ++n) {
-    FlingBlock& b = m.flingBlocks[n - 1];
-    slowDown(m, b.xvel2, b.yvel2);
-    DisplayObject& block = m.obj(blockName(n));
-    block.setX(block.x() - b.xvel2);
-    block.setY(block.y() - b.yvel2);
+  void tearDown() override {
+    m.obj(kTouchRing).setVisible(false);
+    m.obj("lv14").setVisible(false);
   }
-}
 
-void growRing(Main& m) {
-  double grown = std::min(m.buttontel, kRingFullHold) / static_cast<double>(kRingFullHold);
-  DisplayObject& ring = m.obj(kTouchRing);
-  ring.setScaleX(0.4 + 0.6 * grown);
-  ring.setScaleY(0.4 + 0.6 * grown);
-}
+  void describeFields(FieldTable& t) override {
+    t.add("b1state", b1state);
+    t.add("b2state", b2state);
+    t.add("b3state", b3state);
+    t.add("buttontel", buttontel);
+    t.add("rem1", rem1);
+    t.add("rem2", rem2);
+    t.add("friction", friction);
+    t.add("solutioncheck", solutioncheck);
+  }
 
-void stepHold(Main& m) {
-  ++m.buttontel;
-  if (m.buttontel == 2) takeTouchPoint(m);
-  if (m.buttontel > 2) pullTowardTheFinger(m);
-  growRing(m);
-}
+ private:
+  // A press stops a running fling where the blocks are.
+  void L14touchStart() {
+    b1state = true;
+    buttontel = 0;
+    b3state = false;
+  }
 
-// A hold of one frame or less took no touch point: the fling goes on as it was.
-void startFling(Main& m) {
-  m.b2state = false;
-  if (m.buttontel > 1) {
-    for (FlingBlock& b : m.flingBlocks) {
-      b.xvel1 = m.buttontel * b.xvel0;
-      b.yvel1 = m.buttontel * b.yvel0;
+  void L14touchStop() {
+    b1state = false;
+    b2state = true;
+  }
+
+  void stepHold() {
+    ++buttontel;
+    if (buttontel == 2) takeTouchPoint();
+    if (buttontel > 2) pullTowardTheFinger();
+    growRing();
+  }
+
+  // The touch point is taken on the hold's second frame, with every block's base vector away
+  // from it.
+  void takeTouchPoint() {
+    rem1 = static_cast<int>(m.sceneScherm->mouseX());
+    rem2 = static_cast<int>(m.sceneScherm->mouseY());
+    for (int n = 1; n <= kBlocks; ++n) {
+      BlockFlight& b = flingBlocks[n - 1];
+      DisplayObject& block = m.obj(blockName(n));
+      b.xvel0 = (block.x() - rem1) / 1000;
+      b.yvel0 = (block.y() - rem2) / 1000;
+      b.xvel2 = 10 * b.xvel0;
+      b.yvel2 = 10 * b.yvel0;
+    }
+    DisplayObject& ring = m.obj(kTouchRing);
+    ring.setX(rem1);
+    ring.setY(rem2);
+    ring.setVisible(true);
+  }
+
+  // Blocks already out are pulled too; they stay hidden.
+  void pullTowardTheFinger() {
+    for (int n = 1; n <= kBlocks; ++n) {
+      BlockFlight& b = flingBlocks[n - 1];
+      slowDown(b.xvel2, b.yvel2);
+      DisplayObject& block = m.obj(blockName(n));
+      block.setX(block.x() - b.xvel2);
+      block.setY(block.y() - b.yvel2);
     }
   }
-  m.b3state = true;
-  m.obj(kTouchRing).setVisible(false);
-}
 
-bool offTheScreen(const Main& m, const DisplayObject& block) {
-  return block.x() < -300 || block.x() > 300 || block.y() < -m.sceneschermhoogte ||
-         block.y() > m.sceneschermhoogte;
-}
+  void growRing() {
+    double grown = std::min(buttontel, kRingFullHold) / static_cast<double>(kRingFullHold);
+    DisplayObject& ring = m.obj(kTouchRing);
+    ring.setScaleX(0.4 + 0.6 * grown);
+    ring.setScaleY(0.4 + 0.6 * grown);
+  }
 
-void stepFling(Main& m) {
-  for (int n = 1; n <= kBlocks; ++n) {
-    FlingBlock& b = m.flingBlocks[n - 1];
-    if (b.bout) continue;
-    slowDown(m, b.xvel1, b.yvel1);
-    DisplayObject& block = m.obj(blockName(n));
-    block.setX(block.x() + b.xvel1);
-    block.setY(block.y() + b.yvel1);
-    if (offTheScreen(m, block)) {
-      block.setVisible(false);
-      b.bout = true;
+  // A hold of one frame or less took no touch point: the fling goes on as it was.
+  void startFling() {
+    b2state = false;
+    if (buttontel > 1) {
+      for (BlockFlight& b : flingBlocks) {
+        b.xvel1 = buttontel * b.xvel0;
+        b.yvel1 = buttontel * b.yvel0;
+      }
+    }
+    b3state = true;
+    m.obj(kTouchRing).setVisible(false);
+  }
+
+  void stepFling() {
+    for (int n = 1; n <= kBlocks; ++n) {
+      BlockFlight& b = flingBlocks[n - 1];
+      if (b.bout) continue;
+      slowDown(b.xvel1, b.yvel1);
+      DisplayObject& block = m.obj(blockName(n));
+      block.setX(block.x() + b.xvel1);
+      block.setY(block.y() + b.yvel1);
+      if (offTheScreen(block)) {
+        block.setVisible(false);
+        b.bout = true;
+      }
     }
   }
-}
 
-bool allBlocksOut(const Main& m) {
-  for (const FlingBlock& b : m.flingBlocks)
-    if (!b.bout) return false;
-  return true;
-}
+  // Slows a velocity by the friction; one that has all but stopped stops.
+  void slowDown(double& vx, double& vy) const {
+    vx *= friction;
+    vy *= friction;
+    if (std::abs(vx) < kStill && std::abs(vy) < kStill) {
+      vx = 0;
+      vy = 0;
+    }
+  }
 
-void stepLevel14(Main& m) {
-  if (m.b1state) stepHold(m);
-  if (m.b2state) startFling(m);
-  if (m.b3state) stepFling(m);
-  m.solutioncheck = allBlocksOut(m);
-  if (m.solutioncheck) m.levelsuccess = true;
-}
+  bool offTheScreen(const DisplayObject& block) const {
+    return block.x() < -300 || block.x() > 300 || block.y() < -m.sceneschermhoogte ||
+           block.y() > m.sceneschermhoogte;
+  }
 
-// A press stops a running fling where the blocks are.
-void L14touchStart(Main& m) {
-  m.b1state = true;
-  m.buttontel = 0;
-  m.b3state = false;
-}
+  bool allBlocksOut() const {
+    for (const BlockFlight& b : flingBlocks)
+      if (!b.bout) return false;
+    return true;
+  }
 
-void L14touchStop(Main& m) {
-  m.b1state = false;
-  m.b2state = true;
-}
-
-void setUpLevel14(Main& m) {
-  m.b1state = false;
-  m.b2state = false;
-  m.b3state = false;
-  m.buttontel = 0;
-  m.rem1 = 0;
-  m.rem2 = 0;
-  m.friction = 0.965;
-  m.solutioncheck = false;
-  m.flingBlocks.fill(FlingBlock{});
-  m.obj(kTouchRing).setVisible(false);
-  listenToSurface(m, "L14touchStart", "L14touchStop", L14touchStart, L14touchStop);
-}
-
-void tearDownLevel14(Main& m) {
-  unlistenSurface(m, "L14touchStart", "L14touchStop");
-  m.obj(kTouchRing).setVisible(false);
-  m.obj("lv14").setVisible(false);
-}
+  bool b1state = false;    // the screen is held
+  bool b2state = false;    // it was let go, and the fling starts on the next frame
+  bool b3state = false;    // the blocks fly
+  int buttontel = 0;       // frames of the hold so far
+  int rem1 = 0, rem2 = 0;  // the touch point
+  double friction = kFriction;
+  bool solutioncheck = false;  // every block has left the screen
+  std::array<BlockFlight, kBlocks> flingBlocks{};
+};
 
 std::vector<std::string> level14Names() {
   std::vector<std::string> names = {"swipevlak", kTouchRing, "lv14"};
@@ -300,102 +355,127 @@ constexpr int kLeastTravel = 10;  // a frame's movement of this much or less kee
 constexpr int kFramesWithoutReversal = 20;
 constexpr int kNoSample = 999;
 
-// w3 stays at the centre; w2 and w4 keep halfway to the outer lines, the riders on them.
-void followOuterLines(Main& m) {
-  double w5 = m.obj("w5").y();
-  m.obj("w4").setY(w5 / 2);
-  m.obj("w2").setY(-w5 / 2);
-  m.obj("rider1").setY(m.obj("w1").y());
-  m.obj("rider5").setY(w5);
-}
-
-void moveOuterLines(Main& m, int inward) {
-  DisplayObject& top = m.obj("w1");
-  DisplayObject& bottom = m.obj("w5");
-  top.setY(top.y() + inward);
-  bottom.setY(bottom.y() - inward);
-  followOuterLines(m);
-}
-
-void stepLines(Main& m) {
-  if (m.b7state) {
-    if (m.obj("w4").y() > kClosedW4)
-      moveOuterLines(m, kLineStep);
-    else
-      m.levelsuccess = true;
-  } else if (m.obj("w5").y() < m.sceneschermhoogte) {
-    moveOuterLines(m, -kLineStep);
-  }
-}
-
 int verticalDirection(int from, int to, int previous) {
   if (to - from > kLeastTravel) return 1;
   if (from - to > kLeastTravel) return -1;
   return previous;
 }
 
-// Each reversal of the finger's direction starts or keeps the closing; 20 frames in a row
-// without one stop it.
-void trackFinger(Main& m) {
-  int y = static_cast<int>(m.sceneScherm->mouseY());
-  if (m.rem1 == kNoSample) {
-    m.rem1 = y;
-    return;
-  }
-  m.rem2 = y;
-  m.rem3 = verticalDirection(m.rem1, m.rem2, m.rem3);
-  if (m.rem4 != 0) {
-    if (m.rem3 == m.rem4) {
-      ++m.rem7;
-      if (m.rem7 >= kFramesWithoutReversal) m.b7state = false;
-    } else {
-      m.rem7 = 0;
-      m.b7state = true;
-    }
-  }
-  m.rem1 = m.rem2;
-  m.rem4 = m.rem3;
-}
-
-void stepLevel46(Main& m) {
-  stepLines(m);
-  if (m.buttontel == 1) trackFinger(m);
-}
-
-void L40start(Main& m) { m.buttontel = 1; }
-
-void L40stop(Main& m) {
-  m.buttontel = 0;
-  m.rem1 = kNoSample;
-  m.rem3 = 0;
-  m.rem4 = 0;
-  m.rem7 = 0;
-  m.b7state = false;
-}
-
-void setUpLevel46(Main& m) {
-  m.buttontel = 0;
-  m.b7state = false;
-  m.rem1 = kNoSample;
-  m.rem2 = m.rem3 = m.rem4 = m.rem7 = 0;
-  const double h = m.sceneschermhoogte;
-  m.obj("w1").setY(-h);
-  m.obj("w2").setY(-h / 2);
-  m.obj("w3").setY(0);
-  m.obj("w4").setY(h / 2);
-  m.obj("w5").setY(h);
-  followOuterLines(m);
-  listenToSurface(m, "L40start", "L40stop", L40start, L40stop);
-}
-
 // Everything the level shows, hidden by its teardown.
 const std::vector<std::string> kLevel46Pictures = {"w1",     "w2",     "w3",   "w4",  "w5",
                                                    "rider1", "rider5", "lv40", "lv46"};
 
-void tearDownLevel46(Main& m) {
-  unlistenSurface(m, "L40start", "L40stop");
-  for (const std::string& name : kLevel46Pictures) m.obj(name).setVisible(false);
-}
+class DrawWaves : public Level {
+ public:
+  using Level::Level;
+
+  void setUp() override {
+    buttontel = 0;
+    b7state = false;
+    rem1 = kNoSample;
+    rem2 = rem3 = rem4 = rem7 = 0;
+    const double h = m.sceneschermhoogte;
+    m.obj("w1").setY(-h);
+    m.obj("w2").setY(-h / 2);
+    m.obj("w3").setY(0);
+    m.obj("w4").setY(h / 2);
+    m.obj("w5").setY(h);
+    followOuterLines();
+    // A finger lifted anywhere ends the wave, over the quit or hint control too.
+    listenPressAndLift(
+        "swipevlak", "L40start", [this] { L40start(); }, "L40stop", [this] { L40stop(); });
+  }
+
+  void step() override {
+    stepLines();
+    if (buttontel == 1) trackFinger();
+  }
+
+  void tearDown() override {
+    for (const std::string& name : kLevel46Pictures) m.obj(name).setVisible(false);
+  }
+
+  void describeFields(FieldTable& t) override {
+    t.add("buttontel", buttontel);
+    t.add("b7state", b7state);
+    t.add("rem1", rem1);
+    t.add("rem2", rem2);
+    t.add("rem3", rem3);
+    t.add("rem4", rem4);
+    t.add("rem7", rem7);
+  }
+
+ private:
+  void L40start() { buttontel = 1; }
+
+  void L40stop() {
+    buttontel = 0;
+    rem1 = kNoSample;
+    rem3 = 0;
+    rem4 = 0;
+    rem7 = 0;
+    b7state = false;
+  }
+
+  void stepLines() {
+    if (b7state) {
+      if (m.obj("w4").y() > kClosedW4)
+        moveOuterLines(kLineStep);
+      else
+        m.levelsuccess = true;
+    } else if (m.obj("w5").y() < m.sceneschermhoogte) {
+      moveOuterLines(-kLineStep);
+    }
+  }
+
+  void moveOuterLines(int inward) {
+    DisplayObject& top = m.obj("w1");
+    DisplayObject& bottom = m.obj("w5");
+    top.setY(top.y() + inward);
+    bottom.setY(bottom.y() - inward);
+    followOuterLines();
+  }
+
+  // w3 stays at the centre; w2 and w4 keep halfway to the outer lines, the riders on them.
+  void followOuterLines() {
+    double w5 = m.obj("w5").y();
+    m.obj("w4").setY(w5 / 2);
+    m.obj("w2").setY(-w5 / 2);
+    m.obj("rider1").setY(m.obj("w1").y());
+    m.obj("rider5").setY(w5);
+  }
+
+  // Each reversal of the finger's direction starts or keeps the closing; 20 frames in a row
+  // without one stop it.
+  void trackFinger() {
+    int y = static_cast<int>(m.sceneScherm->mouseY());
+    if (rem1 == kNoSample) {
+      rem1 = y;
+      return;
+    }
+    rem2 = y;
+    rem3 = verticalDirection(rem1, rem2, rem3);
+    if (rem4 != 0) {
+      if (rem3 == rem4) {
+        ++rem7;
+        if (rem7 >= kFramesWithoutReversal) b7state = false;
+      } else {
+        rem7 = 0;
+        b7state = true;
+      }
+    }
+    rem1 = rem2;
+    rem4 = rem3;
+  }
+
+  int buttontel = 0;     // 1 while the finger is down
+  bool b7state = false;  // the lines are closing in
+  int rem1 = kNoSample;  // the finger's y on the frame before, or none yet
+  int rem2 = 0;          // its y on this frame
+  int rem3 = 0;          // its direction on this frame: 1 down, -1 up, 0 not yet known
+  int rem4 = 0;          // and on the frame before
+  int rem7 = 0;          // frames since the last reversal
+};
 
 std::vector<std::string> level46Names() {
   std::vector<std::string> names = kLevel46Pictures;
@@ -403,9 +483,9 @@ std::vector<std::string> level46Names() {
   return names;
 }
 
-const HookRegistration level11(11, {setUpLevel11, nullptr, tearDownLevel11, level11Names()});
-const HookRegistration level14(14, {setUpLevel14, stepLevel14, tearDownLevel14, level14Names()});
-const HookRegistration level46(46, {setUpLevel46, stepLevel46, tearDownLevel46, level46Names()});
+const LevelRegistration level11(11, {makeLevel<WaveBars>, level11Names(), level11Frames()});
+const LevelRegistration level14(14, {makeLevel<FlingBlocks>, level14Names(), {}});
+const LevelRegistration level46(46, {makeLevel<DrawWaves>, level46Names(), {}});
 
 }  // namespace
 

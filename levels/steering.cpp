@@ -27,7 +27,10 @@ constexpr int kLeft = 4;
 
 int turnedClockwise(int direction) { return direction % 4 + 1; }
 
+// Level 6's block under the line's head and level 29's pressed buttons play the dark transition;
+// every block and cell starts untouched on its first frame.
 const char* const kDarkTransition = "naardonker";
+constexpr int kUntouched = 1;
 
 // ---- Level 6: fill the screen with a turning line ----
 
@@ -36,106 +39,129 @@ constexpr int kColumns = 5;
 constexpr int kStride = 7;  // blokArray keeps seven places a row, two of them never used
 constexpr int kBlockWidth = 122;
 constexpr int kFramesPerStep = 10;
+constexpr int kCentreRow = 4;
+constexpr int kCentreColumn = 3;
+constexpr int kTurnButtonPressed = 2;
 
 std::string gridName(const char* prefix, int k, int l) {
   return prefix + std::to_string(k) + std::to_string(l);
 }
 
-int& covered(Main& m, int k, int l) { return m.blokArray[(k - 1) * kStride + (l - 1)]; }
+class TurningLine : public Level {
+ public:
+  using Level::Level;
 
-// Only the 35 places of real blocks count; the two spare places of each row stay 0 for ever.
-bool gridCovered(Main& m) {
-  for (int k = 1; k <= kRows; ++k)
-    for (int l = 1; l <= kColumns; ++l)
-      if (covered(m, k, l) != 1) return false;
-  return true;
-}
-
-// The head's block turns dark again, also when the line crossed it before: its animation shows
-// where the head is now.
-void coverHead(Main& m) {
-  m.clip(gridName("blok", m.cursork, m.cursorl)).gotoAndPlay(kDarkTransition);
-  covered(m, m.cursork, m.cursorl) = 1;
-}
-
-int wrapped(int value, int last) { return value < 1 ? last : value > last ? 1 : value; }
-
-void stepHead(Main& m) {
-  switch (m.rem1) {
-    case kUp:
-      m.cursork = wrapped(m.cursork - 1, kRows);
-      break;
-    case kRight:
-      m.cursorl = wrapped(m.cursorl + 1, kColumns);
-      break;
-    case kDown:
-      m.cursork = wrapped(m.cursork + 1, kRows);
-      break;
-    default:
-      m.cursorl = wrapped(m.cursorl - 1, kColumns);
-      break;
+  void setUp() override {
+    b1state = false;
+    rem1 = kUp;
+    buttontel = 0;
+    m.blokhoogte = (2 * m.sceneschermhoogte + 6) / 7;  // the ceiling of 2H/7
+    m.blokhoogteb = m.blokhoogte + 2;
+    layOutGrid();
+    // The centre block counts as covered from the outset but looks untouched until the line starts.
+    cursork = kCentreRow;
+    cursorl = kCentreColumn;
+    covered(kCentreRow, kCentreColumn) = 1;
+    listen("button1", Ev::Press, "onL6TurnButtonClick", [this] { onL6TurnButtonClick(); });
   }
-}
 
-// A turn never touches the frame count: it takes effect on the next step, whenever that is due.
-void onL6TurnButtonClick(Main& m) {
-  m.playSound("sndBip");
-  m.clip("buttoon1").gotoAndPlay(2);
-  if (!m.b1state) {
-    m.b1state = true;
-    m.cursork = 4;
-    m.cursorl = 3;
-    coverHead(m);
-  } else {
-    m.rem1 = turnedClockwise(m.rem1);
+  void step() override {
+    if (!b1state) return;
+    if (++buttontel < kFramesPerStep) return;
+    buttontel = 0;
+    stepHead();
+    coverHead();
+    if (gridCovered()) m.levelsuccess = true;
   }
-}
 
-void stepLevel6(Main& m) {
-  if (!m.b1state) return;
-  if (++m.buttontel < kFramesPerStep) return;
-  m.buttontel = 0;
-  stepHead(m);
-  coverHead(m);
-  if (gridCovered(m)) m.levelsuccess = true;
-}
+  void tearDown() override {
+    m.obj("buttoon1").setVisible(false);
+    m.obj("lv28").setVisible(false);
+  }
 
-void layOutLevel6Grid(Main& m) {
-  for (int k = 1; k <= kRows; ++k) {
-    for (int l = 1; l <= kColumns; ++l) {
-      Clip& block = m.clip(gridName("blok", k, l));
-      block.setHeight(m.blokhoogteb);
-      block.setWidth(kBlockWidth);
-      block.setY((k - 4) * m.blokhoogte);
-      block.gotoAndStop(1);
-      covered(m, k, l) = 0;
-      DisplayObject& dot = m.obj(gridName("bal", k, l));
-      dot.setX(block.x());
-      dot.setY(block.y());
-      dot.setVisible(true);
+  void describeFields(FieldTable& t) override {
+    t.add("b1state", b1state);
+    t.add("rem1", rem1);
+    t.add("buttontel", buttontel);
+    t.add("cursork", cursork);
+    t.add("cursorl", cursorl);
+    t.add("blokArray", blokArray);
+  }
+
+ private:
+  // A turn never touches the frame count: it takes effect on the next step, whenever that is due.
+  void onL6TurnButtonClick() {
+    m.playSound("sndBip");
+    m.clip("buttoon1").gotoAndPlay(kTurnButtonPressed);
+    if (!b1state) {
+      b1state = true;
+      cursork = kCentreRow;
+      cursorl = kCentreColumn;
+      coverHead();
+    } else {
+      rem1 = turnedClockwise(rem1);
     }
   }
-}
 
-void setUpLevel6(Main& m) {
-  m.b1state = false;
-  m.rem1 = kUp;
-  m.buttontel = 0;
-  m.blokhoogte = (2 * m.sceneschermhoogte + 6) / 7;  // the ceiling of 2H/7
-  m.blokhoogteb = m.blokhoogte + 2;
-  layOutLevel6Grid(m);
-  // The centre block counts as covered from the outset but looks untouched until the line starts.
-  m.cursork = 4;
-  m.cursorl = 3;
-  covered(m, 4, 3) = 1;
-  m.listen("button1", Ev::Press, "onL6TurnButtonClick", [&m] { onL6TurnButtonClick(m); });
-}
+  void layOutGrid() {
+    for (int k = 1; k <= kRows; ++k) {
+      for (int l = 1; l <= kColumns; ++l) {
+        Clip& block = m.clip(gridName("blok", k, l));
+        block.setHeight(m.blokhoogteb);
+        block.setWidth(kBlockWidth);
+        block.setY((k - 4) * m.blokhoogte);
+        block.gotoAndStop(kUntouched);
+        covered(k, l) = 0;
+        DisplayObject& dot = m.obj(gridName("bal", k, l));
+        dot.setX(block.x());
+        dot.setY(block.y());
+        dot.setVisible(true);
+      }
+    }
+  }
 
-void tearDownLevel6(Main& m) {
-  m.unlisten("button1", Ev::Press, "onL6TurnButtonClick");
-  m.obj("buttoon1").setVisible(false);
-  m.obj("lv28").setVisible(false);
-}
+  int& covered(int k, int l) { return blokArray[(k - 1) * kStride + (l - 1)]; }
+
+  // Only the 35 places of real blocks count; the two spare places of each row stay 0 for ever.
+  bool gridCovered() {
+    for (int k = 1; k <= kRows; ++k)
+      for (int l = 1; l <= kColumns; ++l)
+        if (covered(k, l) != 1) return false;
+    return true;
+  }
+
+  // The head's block turns dark again, also when the line crossed it before: its animation shows
+  // where the head is now.
+  void coverHead() {
+    m.clip(gridName("blok", cursork, cursorl)).gotoAndPlay(kDarkTransition);
+    covered(cursork, cursorl) = 1;
+  }
+
+  static int wrapped(int value, int last) { return value < 1 ? last : value > last ? 1 : value; }
+
+  void stepHead() {
+    switch (rem1) {
+      case kUp:
+        cursork = wrapped(cursork - 1, kRows);
+        break;
+      case kRight:
+        cursorl = wrapped(cursorl + 1, kColumns);
+        break;
+      case kDown:
+        cursork = wrapped(cursork + 1, kRows);
+        break;
+      default:
+        cursorl = wrapped(cursorl - 1, kColumns);
+        break;
+    }
+  }
+
+  bool b1state = false;                               // the line has started
+  int rem1 = kUp;                                     // the heading
+  int buttontel = 0;                                  // frames since the last step
+  int cursork = kCentreRow, cursorl = kCentreColumn;  // the head's row and column
+  std::array<int, kRows * kStride> blokArray{};       // 1 where the line has covered the block
+};
 
 std::vector<std::string> level6Names() {
   std::vector<std::string> names = {"button1", "buttoon1", "lv28"};
@@ -147,6 +173,16 @@ std::vector<std::string> level6Names() {
   return names;
 }
 
+std::vector<FrameUse> level6Frames() {
+  std::vector<FrameUse> frames = {{"buttoon1", kTurnButtonPressed}};
+  for (int k = 1; k <= kRows; ++k)
+    for (int l = 1; l <= kColumns; ++l) {
+      frames.emplace_back(gridName("blok", k, l), kUntouched);
+      frames.emplace_back(gridName("blok", k, l), kDarkTransition);
+    }
+  return frames;
+}
+
 // ---- Level 7: steer the rocket through ten targets ----
 
 constexpr int kTargets = 10;
@@ -155,96 +191,104 @@ constexpr double kSpeed = 5;
 constexpr double kCatchDistance = 20;
 constexpr double kWrapMargin = 27;  // how far the rocket leaves the screen before it comes back
 constexpr double kSceneHalfWidth = 300;
+// The caught flags by name, target 1 .. 10.
+constexpr const char* kCaughtNames[kTargets] = {"b1state", "b2state", "b3state", "b4state", "b5state",
+                                                "b6state", "b7state", "b8state", "b9state", "b10state"};
 
 std::string targetName(int i) { return "ster" + std::to_string(i); }
 
-bool& caught(Main& m, int i) {
-  std::array<bool*, kTargets> flags = {&m.b1state, &m.b2state, &m.b3state, &m.b4state, &m.b5state,
-                                       &m.b6state, &m.b7state, &m.b8state, &m.b9state, &m.b10state};
-  return *flags[i - 1];
-}
+class Rocket : public Level {
+ public:
+  using Level::Level;
 
-void onL7RightPress(Main& m) { m.hoekinc = kTurnPerFrame; }
-void onL7LeftPress(Main& m) { m.hoekinc = -kTurnPerFrame; }
-void onL7RightRelease(Main& m) { m.hoekinc = 0; }
-void onL7LeftRelease(Main& m) { m.hoekinc = 0; }
+  void setUp() override {
+    hoek = 0;
+    hoekinc = 0;
+    bstate.fill(false);
+    // A finger lifted anywhere ends the turn: over the other half, over a shared control, or off
+    // the screen. Listening for a release over the half alone would leave the rocket turning.
+    listenPressAndLift(
+        "buttonr", "onL7RightPress", [this] { onL7RightPress(); }, "onL7RightRelease",
+        [this] { onL7RightRelease(); });
+    listenPressAndLift(
+        "buttonl", "onL7LeftPress", [this] { onL7LeftPress(); }, "onL7LeftRelease",
+        [this] { onL7LeftRelease(); });
+  }
 
-// The heading stays within 0 .. 359: a heading of 360 would floor its tiny negative sine to a
-// drift of one unit a frame to the left while the rocket looks straight up.
-void turnRocket(Main& m, DisplayObject& rocket) {
-  m.hoek = ((m.hoek + m.hoekinc) % 360 + 360) % 360;
-  rocket.setRotation(m.hoek);
-}
+  // Targets are caught before the rocket wraps round, on the same frame.
+  void step() override {
+    DisplayObject& rocket = m.obj("rakket");
+    turnRocket(rocket);
+    flyRocket(rocket);
+    catchTargets(rocket);
+    wrapRocket(rocket);
+    if (allCaught()) m.levelsuccess = true;
+  }
 
-void flyRocket(Main& m, DisplayObject& rocket) {
-  const double radians = m.hoek * std::numbers::pi / 180;
-  rocket.setX(rocket.x() + std::floor(kSpeed * std::sin(radians)));
-  rocket.setY(rocket.y() - std::floor(kSpeed * std::cos(radians)));
-}
+  void tearDown() override {
+    m.obj("rakket").setVisible(false);
+    m.obj("lv7").setVisible(false);
+  }
 
-void catchTargets(Main& m, const DisplayObject& rocket) {
-  for (int i = 1; i <= kTargets; ++i) {
-    if (caught(m, i)) continue;
-    DisplayObject& target = m.obj(targetName(i));
-    if (std::abs(rocket.x() - target.x()) < kCatchDistance &&
-        std::abs(rocket.y() - target.y()) < kCatchDistance) {
-      caught(m, i) = true;
-      target.setVisible(false);
+  void describeFields(FieldTable& t) override {
+    t.add("hoek", hoek);
+    t.add("hoekinc", hoekinc);
+    for (int i = 1; i <= kTargets; ++i) t.add(kCaughtNames[i - 1], caught(i));
+  }
+
+ private:
+  void onL7RightPress() { hoekinc = kTurnPerFrame; }
+  void onL7LeftPress() { hoekinc = -kTurnPerFrame; }
+  void onL7RightRelease() { hoekinc = 0; }
+  void onL7LeftRelease() { hoekinc = 0; }
+
+  // The heading stays within 0 .. 359: a heading of 360 would floor its tiny negative sine to a
+  // drift of one unit a frame to the left while the rocket looks straight up.
+  void turnRocket(DisplayObject& rocket) {
+    hoek = ((hoek + hoekinc) % 360 + 360) % 360;
+    rocket.setRotation(hoek);
+  }
+
+  void flyRocket(DisplayObject& rocket) const {
+    const double radians = hoek * std::numbers::pi / 180;
+    rocket.setX(rocket.x() + std::floor(kSpeed * std::sin(radians)));
+    rocket.setY(rocket.y() - std::floor(kSpeed * std::cos(radians)));
+  }
+
+  void catchTargets(const DisplayObject& rocket) {
+    for (int i = 1; i <= kTargets; ++i) {
+      if (caught(i)) continue;
+      DisplayObject& target = m.obj(targetName(i));
+      if (std::abs(rocket.x() - target.x()) < kCatchDistance &&
+          std::abs(rocket.y() - target.y()) < kCatchDistance) {
+        caught(i) = true;
+        target.setVisible(false);
+      }
     }
   }
-}
 
-void wrapRocket(Main& m, DisplayObject& rocket) {
-  const double top = m.sceneschermhoogte + kWrapMargin;
-  const double side = kSceneHalfWidth + kWrapMargin;
-  if (rocket.y() < -top) rocket.setY(rocket.y() + 2 * top);
-  if (rocket.y() > top) rocket.setY(rocket.y() - 2 * top);
-  if (rocket.x() > side) rocket.setX(rocket.x() - 2 * side);
-  if (rocket.x() < -side) rocket.setX(rocket.x() + 2 * side);
-}
+  void wrapRocket(DisplayObject& rocket) const {
+    const double top = m.sceneschermhoogte + kWrapMargin;
+    const double side = kSceneHalfWidth + kWrapMargin;
+    if (rocket.y() < -top) rocket.setY(rocket.y() + 2 * top);
+    if (rocket.y() > top) rocket.setY(rocket.y() - 2 * top);
+    if (rocket.x() > side) rocket.setX(rocket.x() - 2 * side);
+    if (rocket.x() < -side) rocket.setX(rocket.x() + 2 * side);
+  }
 
-bool allCaught(Main& m) {
-  for (int i = 1; i <= kTargets; ++i)
-    if (!caught(m, i)) return false;
-  return true;
-}
+  bool allCaught() {
+    for (int i = 1; i <= kTargets; ++i)
+      if (!caught(i)) return false;
+    return true;
+  }
 
-// Targets are caught before the rocket wraps round, on the same frame.
-void stepLevel7(Main& m) {
-  DisplayObject& rocket = m.obj("rakket");
-  turnRocket(m, rocket);
-  flyRocket(m, rocket);
-  catchTargets(m, rocket);
-  wrapRocket(m, rocket);
-  if (allCaught(m)) m.levelsuccess = true;
-}
+  // b1state .. b10state: target 1 .. 10 is caught.
+  bool& caught(int i) { return bstate[i - 1]; }
 
-// A finger lifted anywhere ends the turn: over the other half, over a shared control, or off
-// the screen. Listening for a release over the half alone would leave the rocket turning.
-void listenToHalf(Main& m, const char* half, const char* press, void (*onPress)(Main&), const char* release,
-                  void (*onRelease)(Main&)) {
-  m.listenPressAndLift(
-      half, press, [&m, onPress] { onPress(m); }, release, [&m, onRelease] { onRelease(m); });
-}
-
-void unlistenHalf(Main& m, const char* half, const char* press, const char* release) {
-  m.unlistenPressAndLift(half, press, release);
-}
-
-void setUpLevel7(Main& m) {
-  m.hoek = 0;
-  m.hoekinc = 0;
-  for (int i = 1; i <= kTargets; ++i) caught(m, i) = false;
-  listenToHalf(m, "buttonr", "onL7RightPress", onL7RightPress, "onL7RightRelease", onL7RightRelease);
-  listenToHalf(m, "buttonl", "onL7LeftPress", onL7LeftPress, "onL7LeftRelease", onL7LeftRelease);
-}
-
-void tearDownLevel7(Main& m) {
-  unlistenHalf(m, "buttonr", "onL7RightPress", "onL7RightRelease");
-  unlistenHalf(m, "buttonl", "onL7LeftPress", "onL7LeftRelease");
-  m.obj("rakket").setVisible(false);
-  m.obj("lv7").setVisible(false);
-}
+  int hoek = 0;     // the heading in degrees, clockwise from straight up, kept in 0 .. 359
+  int hoekinc = 0;  // its change per frame while a half of the screen is held: 4, -4 or 0
+  std::array<bool, kTargets> bstate{};
+};
 
 std::vector<std::string> level7Names() {
   std::vector<std::string> names = {"rakket", "buttonr", "buttonl", "lv7"};
@@ -256,7 +300,7 @@ std::vector<std::string> level7Names() {
 
 constexpr int kCells = 28;
 constexpr int kStartCell = 14;
-constexpr int kStartCellFrame = 11;
+constexpr int kStartCellFrame = 11;  // the start cell's own look, the cursor on it
 constexpr int kArrivalFrame = 2;
 const char* const kVisitedLabel = "bezocht";
 
@@ -273,54 +317,68 @@ constexpr std::array<std::array<int, 4>, kCells + 1> kTrack = {{
 
 std::string cellName(int n) { return "b" + std::to_string(n); }
 
-bool trackVisited(Main& m) {
-  for (int n = 1; n <= kCells; ++n)
-    if (m.blokArray[n] != 1) return false;
-  return true;
-}
+class Track : public Level {
+ public:
+  using Level::Level;
 
-void onL29TurnClick(Main& m) {
-  m.playSound("sndBip");
-  m.clip("button2").gotoAndPlay(kDarkTransition);
-  m.buttontel = turnedClockwise(m.buttontel);
-}
-
-// The heading is never drawn, so the cell the cursor stands on must stand out: the cell it
-// leaves takes the look of a visited one, and a step against a wall replays the current cell
-// where it is.
-void onL29ForwardClick(Main& m) {
-  m.playSound("sndBip");
-  m.clip("button1").gotoAndPlay(kDarkTransition);
-  if (int next = kTrack[m.rem1][m.buttontel - 1]; next != 0) {
-    m.clip(cellName(m.rem1)).gotoAndStop(kVisitedLabel);
-    m.rem1 = next;
+  void setUp() override {
+    rem1 = kStartCell;
+    buttontel = kLeft;
+    for (int n = 1; n <= kCells; ++n) {
+      m.clip(cellName(n)).gotoAndStop(kUntouched);
+      blokArray[n] = 0;
+    }
+    m.clip(cellName(kStartCell)).gotoAndStop(kStartCellFrame);
+    blokArray[kStartCell] = 1;  // the start cell counts as visited
+    listen("button1", Ev::Press, "onL29ForwardClick", [this] { onL29ForwardClick(); });
+    listen("button2", Ev::Press, "onL29TurnClick", [this] { onL29TurnClick(); });
   }
-  m.clip(cellName(m.rem1)).gotoAndPlay(kArrivalFrame);
-  m.blokArray[m.rem1] = 1;
-  if (trackVisited(m)) m.levelsuccess = true;
-}
 
-void setUpLevel29(Main& m) {
-  m.rem1 = kStartCell;
-  m.buttontel = kLeft;
-  for (int n = 1; n <= kCells; ++n) {
-    m.clip(cellName(n)).gotoAndStop(1);
-    m.blokArray[n] = 0;
+  void tearDown() override {
+    m.obj("button1").setVisible(false);
+    m.obj("button2").setVisible(false);
+    for (int n = 1; n <= kCells; ++n) m.obj(cellName(n)).setVisible(false);
+    m.obj("lv29").setVisible(false);
   }
-  m.clip(cellName(kStartCell)).gotoAndStop(kStartCellFrame);
-  m.blokArray[kStartCell] = 1;  // the start cell counts as visited
-  m.listen("button1", Ev::Press, "onL29ForwardClick", [&m] { onL29ForwardClick(m); });
-  m.listen("button2", Ev::Press, "onL29TurnClick", [&m] { onL29TurnClick(m); });
-}
 
-void tearDownLevel29(Main& m) {
-  m.unlisten("button1", Ev::Press, "onL29ForwardClick");
-  m.unlisten("button2", Ev::Press, "onL29TurnClick");
-  m.obj("button1").setVisible(false);
-  m.obj("button2").setVisible(false);
-  for (int n = 1; n <= kCells; ++n) m.obj(cellName(n)).setVisible(false);
-  m.obj("lv29").setVisible(false);
-}
+  void describeFields(FieldTable& t) override {
+    t.add("rem1", rem1);
+    t.add("buttontel", buttontel);
+    t.add("blokArray", blokArray);
+  }
+
+ private:
+  void onL29TurnClick() {
+    m.playSound("sndBip");
+    m.clip("button2").gotoAndPlay(kDarkTransition);
+    buttontel = turnedClockwise(buttontel);
+  }
+
+  // The heading is never drawn, so the cell the cursor stands on must stand out: the cell it
+  // leaves takes the look of a visited one, and a step against a wall replays the current cell
+  // where it is.
+  void onL29ForwardClick() {
+    m.playSound("sndBip");
+    m.clip("button1").gotoAndPlay(kDarkTransition);
+    if (int next = kTrack[rem1][buttontel - 1]; next != 0) {
+      m.clip(cellName(rem1)).gotoAndStop(kVisitedLabel);
+      rem1 = next;
+    }
+    m.clip(cellName(rem1)).gotoAndPlay(kArrivalFrame);
+    blokArray[rem1] = 1;
+    if (trackVisited()) m.levelsuccess = true;
+  }
+
+  bool trackVisited() {
+    for (int n = 1; n <= kCells; ++n)
+      if (blokArray[n] != 1) return false;
+    return true;
+  }
+
+  int rem1 = kStartCell;                    // the cell the cursor stands on
+  int buttontel = kLeft;                    // the unseen heading
+  std::array<int, kCells + 1> blokArray{};  // 1 for each cell visited, by cell number
+};
 
 std::vector<std::string> level29Names() {
   std::vector<std::string> names = {"button1", "button2", "lv29"};
@@ -328,9 +386,18 @@ std::vector<std::string> level29Names() {
   return names;
 }
 
-const HookRegistration level6(6, {setUpLevel6, stepLevel6, tearDownLevel6, level6Names()});
-const HookRegistration level7(7, {setUpLevel7, stepLevel7, tearDownLevel7, level7Names()});
-const HookRegistration level29(29, {setUpLevel29, nullptr, tearDownLevel29, level29Names()});
+std::vector<FrameUse> level29Frames() {
+  std::vector<FrameUse> frames = {{"button1", kDarkTransition}, {"button2", kDarkTransition}};
+  for (int n = 1; n <= kCells; ++n) {
+    frames.emplace_back(cellName(n), n == kStartCell ? kStartCellFrame : kArrivalFrame);
+    frames.emplace_back(cellName(n), kVisitedLabel);
+  }
+  return frames;
+}
+
+const LevelRegistration level6(6, {makeLevel<TurningLine>, level6Names(), level6Frames()});
+const LevelRegistration level7(7, {makeLevel<Rocket>, level7Names(), {}});
+const LevelRegistration level29(29, {makeLevel<Track>, level29Names(), level29Frames()});
 
 }  // namespace
 

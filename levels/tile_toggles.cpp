@@ -6,6 +6,7 @@
 // Level 38: a 7 x 5 grid of blocks joined in hidden pairs; a tap marks the tapped block's partner,
 // and tapping that partner next completes the pair. Every block marked solves it.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 namespace drav {
 
 namespace {
+
+// Every tile, button and block is closed, unlit or clear on its first frame.
+constexpr int kClear = 1;
 
 // ---- Level 8: push the tiles with a DRAV centre ----
 
@@ -29,149 +33,192 @@ const char* const kPush = "push";
 constexpr int kPlainCentre = 1;
 constexpr int kDravCentre = 2;
 constexpr int kSolvedCentre = 3;
-const char* const kTileHandler = "onL8TileClickEvent";
+// The solved flags by name, group 1 .. 5.
+constexpr const char* kGroupSolvedNames[kGroups] = {"b1state", "b2state", "b3state", "b4state", "b5state"};
 
 std::string tileName(int k) { return "b" + std::to_string(k); }
+std::string centreName(int k) { return tileName(k) + "/bol"; }
 
-// The centre shows through an open tile; a tile whose art lacks one changes nothing.
-void showCentre(Main& m, int k, int frame) {
-  if (Clip* centre = m.clip(tileName(k)).findAs<Clip>("bol")) centre->gotoAndStop(frame);
-}
+class PushTiles : public Level {
+ public:
+  using Level::Level;
 
-// One flag a group, true while the group is solved.
-bool Main::*const kGroupSolved[kGroups] = {&Main::b1state, &Main::b2state, &Main::b3state, &Main::b4state,
-                                           &Main::b5state};
-
-bool& groupSolved(Main& m, int group) { return m.*kGroupSolved[group - 1]; }
-
-void showGroupCentres(Main& m, int group, int frame) {
-  for (int i = 1; i <= kTilesPerGroup; ++i) showCentre(m, (group - 1) * kTilesPerGroup + i, frame);
-}
-
-// A push is judged within the tile's own group: its target solves it, any other tile undoes it.
-void pushTile(Main& m, int k) {
-  const int group = (k - 1) / kTilesPerGroup + 1;
-  const int target = kTargetTiles[group - 1];
-  m.clip(tileName(k)).gotoAndPlay(kPush);
-  groupSolved(m, group) = k == target;
-  if (k == target) {
-    showGroupCentres(m, group, kSolvedCentre);
-  } else {
-    showGroupCentres(m, group, kPlainCentre);
-    showCentre(m, target, kDravCentre);
+  void setUp() override {
+    bstate.fill(false);
+    for (int k = 1; k <= kTiles; ++k) {
+      m.clip(tileName(k)).gotoAndStop(kClear);
+      showCentre(k, kPlainCentre);
+      listen(m.obj(tileName(k)), Ev::Press, "onL8TileClickEvent",
+             [this](const Event& e) { onL8TileClickEvent(e); });
+    }
+    for (int target : kTargetTiles) showCentre(target, kDravCentre);
   }
-  for (int g = 1; g <= kGroups; ++g)
-    if (!groupSolved(m, g)) return;
-  m.obj("lv42").setVisible(false);
-  m.levelsuccess = true;
-}
 
-void onL8TileClickEvent(Main& m, const Event& e) {
-  m.playSound("sndBip");
-  const int k = Main::numberAfter(e.currentTarget->name(), "b");
-  if (k < 1 || k > kTiles) return;
-  Clip& tile = m.clip(tileName(k));
-  // The first tap only opens the tile, a target tile too.
-  if (tile.currentFrame() == 1)
-    tile.gotoAndPlay(kOpening);
-  else
-    pushTile(m, k);
-}
+  void tearDown() override { m.obj("lv42").setVisible(false); }
 
-void setUpLevel8(Main& m) {
-  for (int g = 1; g <= kGroups; ++g) groupSolved(m, g) = false;
-  for (int k = 1; k <= kTiles; ++k) {
-    m.clip(tileName(k)).gotoAndStop(1);
-    showCentre(m, k, kPlainCentre);
-    m.listen(m.obj(tileName(k)), Ev::Press, kTileHandler, [&m](const Event& e) { onL8TileClickEvent(m, e); });
+  void describeFields(FieldTable& t) override {
+    for (int g = 1; g <= kGroups; ++g) t.add(kGroupSolvedNames[g - 1], groupSolved(g));
   }
-  for (int target : kTargetTiles) showCentre(m, target, kDravCentre);
-}
 
-void tearDownLevel8(Main& m) {
-  for (int k = 1; k <= kTiles; ++k) m.unlisten(tileName(k), Ev::Press, kTileHandler);
-  m.obj("lv42").setVisible(false);
-}
+ private:
+  void onL8TileClickEvent(const Event& e) {
+    m.playSound("sndBip");
+    const int k = Main::numberAfter(e.currentTarget->name(), "b");
+    if (k < 1 || k > kTiles) return;
+    Clip& tile = m.clip(tileName(k));
+    // The first tap only opens the tile, a target tile too.
+    if (tile.currentFrame() == kClear)
+      tile.gotoAndPlay(kOpening);
+    else
+      pushTile(k);
+  }
+
+  // A push is judged within the tile's own group: its target solves it, any other tile undoes it.
+  void pushTile(int k) {
+    const int group = (k - 1) / kTilesPerGroup + 1;
+    const int target = kTargetTiles[group - 1];
+    m.clip(tileName(k)).gotoAndPlay(kPush);
+    groupSolved(group) = k == target;
+    if (k == target) {
+      showGroupCentres(group, kSolvedCentre);
+    } else {
+      showGroupCentres(group, kPlainCentre);
+      showCentre(target, kDravCentre);
+    }
+    for (int g = 1; g <= kGroups; ++g)
+      if (!groupSolved(g)) return;
+    m.obj("lv42").setVisible(false);
+    m.levelsuccess = true;
+  }
+
+  // The centre shows through an open tile; a tile whose art lacks one changes nothing.
+  void showCentre(int k, int frame) {
+    if (Clip* centre = m.clip(tileName(k)).findAs<Clip>("bol")) centre->gotoAndStop(frame);
+  }
+
+  void showGroupCentres(int group, int frame) {
+    for (int i = 1; i <= kTilesPerGroup; ++i) showCentre((group - 1) * kTilesPerGroup + i, frame);
+  }
+
+  // b1state .. b5state: group 1 .. 5 is solved.
+  bool& groupSolved(int group) { return bstate[group - 1]; }
+
+  std::array<bool, kGroups> bstate{};
+};
 
 std::vector<std::string> level8Names() {
   std::vector<std::string> names = {"lv42"};
   for (int k = 1; k <= kTiles; ++k) {
     names.push_back(tileName(k));
-    names.push_back(tileName(k) + "/bol");
+    names.push_back(centreName(k));
   }
   return names;
+}
+
+std::vector<FrameUse> level8Frames() {
+  std::vector<FrameUse> frames;
+  for (int k = 1; k <= kTiles; ++k) {
+    frames.emplace_back(tileName(k), kClear);
+    frames.emplace_back(tileName(k), kOpening);
+    frames.emplace_back(tileName(k), kPush);
+    frames.emplace_back(centreName(k), kSolvedCentre);
+  }
+  return frames;
 }
 
 // ---- Level 19: light the buttons along the loop ----
 
 constexpr int kLoopButtons = 25;
 const char* const kDravTransition = "naardrav";
-const char* const kLoopHandler = "onL9ButtonClickEvent";
 
 std::string buttonName(int n) { return "button" + std::to_string(n); }
 
-// Every light out: the loop may be started again from any button.
-void resetL9(Main& m) {
-  m.buttontel = 0;
-  for (int n = 1; n <= kLoopButtons; ++n) {
-    m.clip(buttonName(n)).gotoAndStop(1);
-    m.blokArray[n] = 0;
+class LoopButtons : public Level {
+ public:
+  using Level::Level;
+
+  void setUp() override {
+    rem2 = 0;
+    rem3 = 0;
+    resetL9();
+    for (int n = 1; n <= kLoopButtons; ++n)
+      listen(m.obj(buttonName(n)), Ev::Press, "onL9ButtonClickEvent",
+             [this](const Event& e) { onL9ButtonClickEvent(e); });
   }
-}
 
-void lightButton(Main& m, int k) {
-  m.clip(buttonName(k)).gotoAndPlay(kDravTransition);
-  m.buttontel = k;
-  m.blokArray[k] = 1;
-}
-
-bool allLit(Main& m) {
-  for (int n = 1; n <= kLoopButtons; ++n)
-    if (m.blokArray[n] != 1) return false;
-  return true;
-}
-
-// The lit buttons are one stretch of the loop that grows at the end lit last. Its neighbour
-// behind is lit already, so once two buttons are lit only the way onward is left.
-void onL9ButtonClickEvent(Main& m, const Event& e) {
-  m.playSound("sndBip");
-  const int k = Main::numberAfter(e.currentTarget->name(), "button");
-  if (k < 1 || k > kLoopButtons || m.blokArray[k] == 1) return;
-  if (m.buttontel == 0) {
-    lightButton(m, k);
-  } else {
-    m.rem2 = m.buttontel == kLoopButtons ? 1 : m.buttontel + 1;
-    m.rem3 = m.buttontel == 1 ? kLoopButtons : m.buttontel - 1;
-    if (k == m.rem2 || k == m.rem3)
-      lightButton(m, k);
-    else
-      resetL9(m);
+  void tearDown() override {
+    for (int n = 1; n <= kLoopButtons; ++n) m.obj(buttonName(n)).setVisible(false);
+    m.obj("lv9zadiv").setVisible(false);
+    m.obj("lv9arrows").setVisible(false);
   }
-  if (allLit(m)) m.levelsuccess = true;
-}
 
-void setUpLevel19(Main& m) {
-  m.rem2 = 0;
-  m.rem3 = 0;
-  resetL9(m);
-  for (int n = 1; n <= kLoopButtons; ++n)
-    m.listen(m.obj(buttonName(n)), Ev::Press, kLoopHandler,
-             [&m](const Event& e) { onL9ButtonClickEvent(m, e); });
-}
-
-void tearDownLevel19(Main& m) {
-  for (int n = 1; n <= kLoopButtons; ++n) {
-    m.unlisten(buttonName(n), Ev::Press, kLoopHandler);
-    m.obj(buttonName(n)).setVisible(false);
+  void describeFields(FieldTable& t) override {
+    t.add("buttontel", buttontel);
+    t.add("rem2", rem2);
+    t.add("rem3", rem3);
+    t.add("blokArray", blokArray);
   }
-  m.obj("lv9zadiv").setVisible(false);
-  m.obj("lv9arrows").setVisible(false);
-}
+
+ private:
+  // The lit buttons are one stretch of the loop that grows at the end lit last. Its neighbour
+  // behind is lit already, so once two buttons are lit only the way onward is left.
+  void onL9ButtonClickEvent(const Event& e) {
+    m.playSound("sndBip");
+    const int k = Main::numberAfter(e.currentTarget->name(), "button");
+    if (k < 1 || k > kLoopButtons || blokArray[k] == 1) return;
+    if (buttontel == 0) {
+      lightButton(k);
+    } else {
+      rem2 = buttontel == kLoopButtons ? 1 : buttontel + 1;
+      rem3 = buttontel == 1 ? kLoopButtons : buttontel - 1;
+      if (k == rem2 || k == rem3)
+        lightButton(k);
+      else
+        resetL9();
+    }
+    if (allLit()) m.levelsuccess = true;
+  }
+
+  // Every light out: the loop may be started again from any button.
+  void resetL9() {
+    buttontel = 0;
+    for (int n = 1; n <= kLoopButtons; ++n) {
+      m.clip(buttonName(n)).gotoAndStop(kClear);
+      blokArray[n] = 0;
+    }
+  }
+
+  void lightButton(int k) {
+    m.clip(buttonName(k)).gotoAndPlay(kDravTransition);
+    buttontel = k;
+    blokArray[k] = 1;
+  }
+
+  bool allLit() {
+    for (int n = 1; n <= kLoopButtons; ++n)
+      if (blokArray[n] != 1) return false;
+    return true;
+  }
+
+  int buttontel = 0;                              // the button lit last, 0 while none is lit
+  int rem2 = 0;                                   // the loop's next button onward from it
+  int rem3 = 0;                                   // and the one behind it
+  std::array<int, kLoopButtons + 1> blokArray{};  // 1 for each lit button, by button number
+};
 
 std::vector<std::string> level19Names() {
   std::vector<std::string> names = {"lv9zadiv", "lv9arrows"};
   for (int n = 1; n <= kLoopButtons; ++n) names.push_back(buttonName(n));
   return names;
+}
+
+std::vector<FrameUse> level19Frames() {
+  std::vector<FrameUse> frames;
+  for (int n = 1; n <= kLoopButtons; ++n) {
+    frames.emplace_back(buttonName(n), kClear);
+    frames.emplace_back(buttonName(n), kDravTransition);
+  }
+  return frames;
 }
 
 // ---- Level 38: paired blocks ----
@@ -185,7 +232,6 @@ constexpr int kBlockWidth = 122;
 const char* const kMarking = "naardonker";
 constexpr int kMarkedFrame = 12;
 constexpr int kLoneBlock = 64;  // marked from the start, with no partner
-const char* const kPairHandler = "onL38ButtonClickEvent";
 
 // Each pair once, as two row-and-column numbers.
 constexpr int kPairs[][2] = {{11, 52}, {12, 35}, {13, 25}, {14, 71}, {15, 54}, {21, 53},
@@ -194,6 +240,7 @@ constexpr int kPairs[][2] = {{11, 52}, {12, 35}, {13, 25}, {14, 71}, {15, 54}, {
 
 // Blocks, their targets and balls are named by prefix, row and column: "blok64", "button64".
 std::string cellName(int row, int column) { return std::to_string(row * 10 + column); }
+std::string blockName(int rc) { return "blok" + std::to_string(rc); }
 
 int partner(int rc) {
   for (const auto& pair : kPairs) {
@@ -203,112 +250,123 @@ int partner(int rc) {
   return rc;  // the lone block is its own
 }
 
-int& blockState(Main& m, int row, int column) { return m.blokArray[(row - 1) * kStride + (column - 1)]; }
+class PairedBlocks : public Level {
+ public:
+  using Level::Level;
 
-void invertBlock(Main& m, int row, int column) {
-  int& state = blockState(m, row, column);
-  Clip& block = m.clip("blok" + cellName(row, column));
-  if (state == 0) {
-    state = 1;
-    block.gotoAndPlay(kMarking);
-  } else {
-    state = 0;
-    block.gotoAndStop(1);
+  void setUp() override {
+    kliktel = 0;
+    voorlaatsteklik = 0;
+    m.blokhoogte = (m.sceneschermhoogte * 2 + 6) / 7;  // the ceiling of 2H/7
+    m.blokhoogteb = m.blokhoogte + 2;
+    for (int row = 1; row <= kRows; ++row)
+      for (int column = 1; column <= kColumns; ++column) setUpCell(row, column);
+    blockState(kLoneBlock / 10, kLoneBlock % 10) = 1;
+    m.clip(blockName(kLoneBlock)).gotoAndStop(kMarkedFrame);
+    m.obj("lv10").setY(2 * m.blokhoogte);
   }
-}
 
-void invertBlock2(Main& m, int rc) { invertBlock(m, rc / 10, rc % 10); }
+  void tearDown() override { m.obj("lv10").setVisible(false); }
 
-bool allMarked(Main& m) {
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column)
-      if (blockState(m, row, column) != 1) return false;
-  return true;
-}
+  void describeFields(FieldTable& t) override {
+    t.add("kliktel", kliktel);
+    t.add("voorlaatsteklik", voorlaatsteklik);
+    t.add("blokArray", blokArray);
+  }
 
-void showControls(Main& m, const char* picture, const char* area, bool shown) {
-  m.obj(picture).setVisible(shown);
-  m.obj(area).setVisible(shown);
-}
+ private:
+  // Row 4 on the centre line and the seven rows over the screen's height; the block clear, its
+  // ball on it and its target listened to.
+  void setUpCell(int row, int column) {
+    const std::string rc = cellName(row, column);
+    Clip& block = m.clip("blok" + rc);
+    DisplayObject& target = m.obj("button" + rc);
+    for (DisplayObject* o : {static_cast<DisplayObject*>(&block), &target}) {
+      o->setHeight(m.blokhoogteb);
+      o->setWidth(kBlockWidth);
+      o->setY((row - 4) * m.blokhoogte);
+    }
+    block.gotoAndStop(kClear);
+    DisplayObject& ball = m.obj("bal" + rc);
+    ball.setX(block.x());
+    ball.setY(block.y());
+    ball.setVisible(true);
+    blockState(row, column) = 0;
+    listen(target, Ev::Press, "onL38ButtonClickEvent", [this](const Event& e) { onL38ButtonClickEvent(e); });
+  }
 
-// The partners of 52 and 54 are the top corner blocks, which the quit and hint controls cover:
-// those step aside until the next tap, so that the marked corner can be tapped.
-void openPair(Main& m, int k) {
-  const int p = partner(k);
-  invertBlock2(m, p);
-  m.voorlaatsteklik = p;
-  m.kliktel = 2;
-  if (k == 52) showControls(m, "quit", "quitbutton", false);
-  if (k == 54) showControls(m, "buttonhint", "buttonhintecht", false);
-}
+  void onL38ButtonClickEvent(const Event& e) {
+    m.playSound("sndBip");
+    const int k = Main::numberAfter(e.currentTarget->name(), "button");
+    const int row = k / 10, column = k % 10;
+    if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
+    if (k == kLoneBlock) {
+      m.clip(blockName(k)).gotoAndPlay(kMarking);
+    } else {
+      ++kliktel;
+      showControls("quit", "quitbutton", true);
+      showControls("buttonhint", "buttonhintecht", true);
+      if (kliktel == 1)
+        openPair(k);
+      else
+        closePair(k);
+    }
+    if (allMarked()) m.levelsuccess = true;
+  }
 
-// The pair's partner tapped: the block of the first tap turns with it. Any other block: the first
-// tap's mark goes, and this tap opens nothing.
-void closePair(Main& m, int k) {
-  if (k == m.voorlaatsteklik)
-    invertBlock2(m, partner(k));
-  else
-    invertBlock2(m, m.voorlaatsteklik);
-  m.kliktel = 0;
-}
+  // The partners of 52 and 54 are the top corner blocks, which the quit and hint controls cover:
+  // those step aside until the next tap, so that the marked corner can be tapped.
+  void openPair(int k) {
+    const int p = partner(k);
+    invertBlock2(p);
+    voorlaatsteklik = p;
+    kliktel = 2;
+    if (k == 52) showControls("quit", "quitbutton", false);
+    if (k == 54) showControls("buttonhint", "buttonhintecht", false);
+  }
 
-void onL38ButtonClickEvent(Main& m, const Event& e) {
-  m.playSound("sndBip");
-  const int k = Main::numberAfter(e.currentTarget->name(), "button");
-  const int row = k / 10, column = k % 10;
-  if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
-  if (k == kLoneBlock) {
-    m.clip("blok" + std::to_string(k)).gotoAndPlay(kMarking);
-  } else {
-    ++m.kliktel;
-    showControls(m, "quit", "quitbutton", true);
-    showControls(m, "buttonhint", "buttonhintecht", true);
-    if (m.kliktel == 1)
-      openPair(m, k);
+  // The pair's partner tapped: the block of the first tap turns with it. Any other block: the
+  // first tap's mark goes, and this tap opens nothing.
+  void closePair(int k) {
+    if (k == voorlaatsteklik)
+      invertBlock2(partner(k));
     else
-      closePair(m, k);
+      invertBlock2(voorlaatsteklik);
+    kliktel = 0;
   }
-  if (allMarked(m)) m.levelsuccess = true;
-}
 
-// Row 4 on the centre line and the seven rows over the screen's height; the block clear, its ball
-// on it and its target listened to.
-void setUpCell(Main& m, int row, int column) {
-  const std::string rc = cellName(row, column);
-  Clip& block = m.clip("blok" + rc);
-  DisplayObject& target = m.obj("button" + rc);
-  for (DisplayObject* o : {static_cast<DisplayObject*>(&block), &target}) {
-    o->setHeight(m.blokhoogteb);
-    o->setWidth(kBlockWidth);
-    o->setY((row - 4) * m.blokhoogte);
+  void showControls(const char* picture, const char* area, bool shown) {
+    m.obj(picture).setVisible(shown);
+    m.obj(area).setVisible(shown);
   }
-  block.gotoAndStop(1);
-  DisplayObject& ball = m.obj("bal" + rc);
-  ball.setX(block.x());
-  ball.setY(block.y());
-  ball.setVisible(true);
-  blockState(m, row, column) = 0;
-  m.listen(target, Ev::Press, kPairHandler, [&m](const Event& e) { onL38ButtonClickEvent(m, e); });
-}
 
-void setUpLevel38(Main& m) {
-  m.kliktel = 0;
-  m.voorlaatsteklik = 0;
-  m.blokhoogte = (m.sceneschermhoogte * 2 + 6) / 7;  // the ceiling of 2H/7
-  m.blokhoogteb = m.blokhoogte + 2;
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column) setUpCell(m, row, column);
-  blockState(m, kLoneBlock / 10, kLoneBlock % 10) = 1;
-  m.clip("blok" + std::to_string(kLoneBlock)).gotoAndStop(kMarkedFrame);
-  m.obj("lv10").setY(2 * m.blokhoogte);
-}
+  void invertBlock(int row, int column) {
+    int& state = blockState(row, column);
+    Clip& block = m.clip("blok" + cellName(row, column));
+    if (state == 0) {
+      state = 1;
+      block.gotoAndPlay(kMarking);
+    } else {
+      state = 0;
+      block.gotoAndStop(kClear);
+    }
+  }
 
-void tearDownLevel38(Main& m) {
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column)
-      m.unlisten("button" + cellName(row, column), Ev::Press, kPairHandler);
-  m.obj("lv10").setVisible(false);
-}
+  void invertBlock2(int rc) { invertBlock(rc / 10, rc % 10); }
+
+  bool allMarked() {
+    for (int row = 1; row <= kRows; ++row)
+      for (int column = 1; column <= kColumns; ++column)
+        if (blockState(row, column) != 1) return false;
+    return true;
+  }
+
+  int& blockState(int row, int column) { return blokArray[(row - 1) * kStride + (column - 1)]; }
+
+  int kliktel = 0;          // taps into the current pair: 2 while a pair is open, else 0
+  int voorlaatsteklik = 0;  // the block the first tap of a pair marked, as row and column (11 .. 75)
+  std::array<int, kRows * kStride> blokArray{};  // 1 for each marked block
+};
 
 std::vector<std::string> level38Names() {
   std::vector<std::string> names = {"lv10"};
@@ -318,9 +376,20 @@ std::vector<std::string> level38Names() {
   return names;
 }
 
-const HookRegistration level8(8, {setUpLevel8, nullptr, tearDownLevel8, level8Names()});
-const HookRegistration level19(19, {setUpLevel19, nullptr, tearDownLevel19, level19Names()});
-const HookRegistration level38(38, {setUpLevel38, nullptr, tearDownLevel38, level38Names()});
+std::vector<FrameUse> level38Frames() {
+  std::vector<FrameUse> frames;
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column) {
+      const int rc = row * 10 + column;
+      frames.emplace_back(blockName(rc), rc == kLoneBlock ? kMarkedFrame : kClear);
+      frames.emplace_back(blockName(rc), kMarking);
+    }
+  return frames;
+}
+
+const LevelRegistration level8(8, {makeLevel<PushTiles>, level8Names(), level8Frames()});
+const LevelRegistration level19(19, {makeLevel<LoopButtons>, level19Names(), level19Frames()});
+const LevelRegistration level38(38, {makeLevel<PairedBlocks>, level38Names(), level38Frames()});
 
 }  // namespace
 

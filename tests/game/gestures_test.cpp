@@ -24,8 +24,8 @@ class Gestures : public GameTest {
   double x(const std::string& name) { return game().obj(name).x(); }
   double y(const std::string& name) { return game().obj(name).y(); }
   std::array<int, 5> slots() {
-    Main& m = game();
-    return {m.rem1, m.rem2, m.rem3, m.rem4, m.rem5};
+    return {levelField<int>("rem1"), levelField<int>("rem2"), levelField<int>("rem3"),
+            levelField<int>("rem4"), levelField<int>("rem5")};
   }
   static std::string moveTo(int px, int py) {
     return "move " + std::to_string(px) + " " + std::to_string(py) + "\n";
@@ -107,7 +107,7 @@ TEST_F(Gestures, Level14OneLongHoldInTheMiddleClearsTheScreen) {
   startLevel(14);
   playSolution(14);
   play("expect lvl 14\nexpect touchring.visible 0\nframes 1\nexpect lvl 15");
-  EXPECT_TRUE(game().solutioncheck);
+  EXPECT_TRUE(levelField<bool>("solutioncheck"));
   EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
   for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".visible 0");
 }
@@ -118,8 +118,8 @@ class Level14Releases : public Gestures, public ::testing::WithParamInterface<co
 TEST_P(Level14Releases, LiftedFingerEndsTheHold) {
   startLevel(14);
   play("frames 150\npress swipevlak\nframes 30\nrelease " + std::string(GetParam()) + "\nframes 1");
-  EXPECT_FALSE(game().b1state);
-  EXPECT_TRUE(game().b3state);
+  EXPECT_FALSE(levelField<bool>("b1state"));
+  EXPECT_TRUE(levelField<bool>("b3state"));
   const double before = x("b3");
   play("frames 5\nexpect backstatus 5\nexpect hintveld.visible 0");
   EXPECT_LT(x("b3"), before);  // flung away from the middle, to the left
@@ -141,10 +141,10 @@ TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
   play("press swipevlak\nframes 1");
   EXPECT_EQ(x("b3"), flungX);
   EXPECT_EQ(y("b3"), flungY);
-  EXPECT_FALSE(game().b3state);
+  EXPECT_FALSE(levelField<bool>("b3state"));
   // Lifted after one frame, the hold took no touch point: the old fling goes on.
   play("release\nframes 1");
-  EXPECT_TRUE(game().b3state);
+  EXPECT_TRUE(levelField<bool>("b3state"));
   EXPECT_LT(x("b3"), flungX);
 }
 
@@ -171,7 +171,7 @@ TEST_P(Level46Waves, ReversalsDrawTheLinesIn) {
   std::string script = "press swipevlak\n";
   for (int py : c.ys) script += moveTo(0, py) + "frames 1\n";
   play(script);
-  EXPECT_EQ(game().b7state, c.closing);
+  EXPECT_EQ(levelField<bool>("b7state"), c.closing);
   EXPECT_EQ(kHalfHeight - y("w5"), c.drawnIn);
   EXPECT_EQ(y("w1"), -y("w5"));
 }
@@ -191,7 +191,7 @@ TEST_F(Gestures, Level46LiftingTheFingerLetsTheLinesDriftBack) {
   startLevel(46);
   play("press swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 40) + "frames 1\n" + moveTo(0, 0) +
        "frames 11\nrelease\nframes 1");
-  EXPECT_FALSE(game().b7state);
+  EXPECT_FALSE(levelField<bool>("b7state"));
   EXPECT_EQ(y("w5"), kHalfHeight - 18);  // ten frames in, one back out
   EXPECT_EQ(y("w4"), y("w5") / 2);
   EXPECT_EQ(y("w2"), -y("w4"));

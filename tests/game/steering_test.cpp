@@ -24,15 +24,15 @@ class TurningLine : public GameTest {
     play("frames 20");
   }
   void expectHead(int k, int l) {
-    EXPECT_EQ(game().cursork, k);
-    EXPECT_EQ(game().cursorl, l);
+    EXPECT_EQ(levelField<int>("cursork"), k);
+    EXPECT_EQ(levelField<int>("cursorl"), l);
   }
 };
 
 TEST_F(TurningLine, NothingMovesBeforeTheFirstPressWhichStartsTheLineUp) {
   startLevel();
   play("frames 200\nexpect blok43.frame 1\nexpect blok33.frame 1");
-  EXPECT_EQ(game().blokArray[3 * 7 + 2], 1);  // the centre block counts as covered already
+  EXPECT_EQ(levelArray("blokArray")[3 * 7 + 2], 1);  // the centre block counts as covered already
   expectHead(4, 3);
   play("tap button1\nexpect blok43.frame 2\nexpect buttoon1.frame 2\nframes 9");
   expectHead(4, 3);
@@ -58,7 +58,7 @@ TEST_P(TurningLineTurns, PressesTurnTheNextStepWithoutDelayingIt) {
   expectHead(4, 3);
   play("frames 1");
   expectHead(c.row, c.column);
-  EXPECT_EQ(game().rem1, (c.pressesAfterFive % 4) + 1);
+  EXPECT_EQ(levelField<int>("rem1"), (c.pressesAfterFive % 4) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level6, TurningLineTurns,
@@ -82,9 +82,9 @@ TEST_P(TurningLineWraps, LeavingAnEdgeComesBackAtTheOtherEdge) {
   const WrapCase& c = GetParam();
   startLevel();
   play("tap button1");
-  game().cursork = c.row;
-  game().cursorl = c.column;
-  game().rem1 = c.direction;
+  levelField<int>("cursork") = c.row;
+  levelField<int>("cursorl") = c.column;
+  levelField<int>("rem1") = c.direction;
   play("frames 10");
   expectHead(c.toRow, c.toColumn);
   play("expect blok" + std::to_string(c.toRow) + std::to_string(c.toColumn) + ".frame 2");
@@ -126,10 +126,10 @@ TEST_F(Rocket, UntouchedItFliesStraightUpAndWrapsRoundTheScreen) {
 TEST_F(Rocket, AFullTurnFliesStraightUpAgain) {
   startLevel();
   play("press -150 0\nframes 1\nrelease -150 0");
-  EXPECT_EQ(game().hoek, 356);
+  EXPECT_EQ(levelField<int>("hoek"), 356);
   EXPECT_EQ(rocket().rotation(), 356);
   play("press 150 0\nframes 91\nrelease 150 0");
-  EXPECT_EQ(game().hoek, 0);
+  EXPECT_EQ(levelField<int>("hoek"), 0);
   EXPECT_EQ(rocket().rotation(), 0);
   const double x = rocket().x(), y = rocket().y();
   play("frames 10");
@@ -151,10 +151,10 @@ TEST_P(RocketLifts, LiftingTheFingerEndsTheTurn) {
   startLevel();
   play("frames 170\nexpect buttonhintecht.visible 1");
   play(std::string("press ") + c.press + "\nframes 5\nrelease " + c.release);
-  EXPECT_EQ(game().hoekinc, 0);
-  const int heading = game().hoek;
+  EXPECT_EQ(levelField<int>("hoekinc"), 0);
+  const int heading = levelField<int>("hoek");
   play("frames 20");
-  EXPECT_EQ(game().hoek, heading);
+  EXPECT_EQ(levelField<int>("hoek"), heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level7, RocketLifts,
@@ -181,7 +181,7 @@ TEST_P(RocketCatches, TargetIsCaughtOnlyWithinTwentyUnits) {
   target->setX(c.x);
   target->setY(c.y);
   play("frames " + std::to_string(c.frames));
-  EXPECT_EQ(game().b1state, c.caught);
+  EXPECT_EQ(levelField<bool>("b1state"), c.caught);
   EXPECT_EQ(target->visible(), !c.caught);
 }
 
@@ -211,7 +211,7 @@ class Track : public GameTest {
   }
   int visited() {
     int n = 0;
-    for (int i = 1; i <= 28; ++i) n += game().blokArray[i];
+    for (int i = 1; i <= 28; ++i) n += levelArray("blokArray")[i];
     return n;
   }
 };
@@ -220,12 +220,12 @@ TEST_F(Track, TurnsNeitherMoveNorMarkAndFourAreAFullTurn) {
   startLevel();
   play("expect b14.frame 11\nexpect b13.frame 1");
   play(repeated("tap button2", 4) + "expect button2.frame 2");
-  EXPECT_EQ(game().buttontel, 4);
-  EXPECT_EQ(game().rem1, 14);
+  EXPECT_EQ(levelField<int>("buttontel"), 4);
+  EXPECT_EQ(levelField<int>("rem1"), 14);
   EXPECT_EQ(visited(), 1);
   // The start heading is left.
   play("tap button1\nexpect b13.frame 2\nexpect b14.frame 12\nexpect button1.frame 2");
-  EXPECT_EQ(game().rem1, 13);
+  EXPECT_EQ(levelField<int>("rem1"), 13);
   EXPECT_EQ(visited(), 2);
   EXPECT_EQ(count("sound sndBip"), 5);
 }
@@ -242,11 +242,11 @@ class TrackSteps : public Track, public ::testing::WithParamInterface<StepCase> 
 TEST_P(TrackSteps, ForwardFollowsTheTrackOrStaysAtAWall) {
   const StepCase& c = GetParam();
   startLevel();
-  game().rem1 = c.from;
-  game().buttontel = c.heading;
+  levelField<int>("rem1") = c.from;
+  levelField<int>("buttontel") = c.heading;
   play("tap button1\nexpect b" + std::to_string(c.to) + ".frame 2");
-  EXPECT_EQ(game().rem1, c.to);
-  EXPECT_EQ(game().blokArray[c.to], 1);
+  EXPECT_EQ(levelField<int>("rem1"), c.to);
+  EXPECT_EQ(levelArray("blokArray")[c.to], 1);
   if (c.from != c.to) play("expect b" + std::to_string(c.from) + ".frame 12");
 }
 

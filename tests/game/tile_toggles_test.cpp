@@ -45,7 +45,7 @@ std::vector<std::string> level38Cells() {
 
 class PairedBlocks : public TileToggles {
  protected:
-  int state(const std::string& rc) { return game().blokArray[(rc[0] - '1') * 7 + (rc[1] - '1')]; }
+  int state(const std::string& rc) { return levelArray("blokArray")[(rc[0] - '1') * 7 + (rc[1] - '1')]; }
   // Exactly the blocks listed are marked, in the state and in the picture.
   void expectMarked(std::set<std::string> marked) {
     play("frames 12");
@@ -88,7 +88,7 @@ TEST_P(PairedBlockTaps, TapsLeaveThePairsAsTheyShould) {
   startLevel(38);
   play(taps("button", c.taps));
   expectMarked(c.marked);
-  EXPECT_EQ(game().kliktel, c.kliktel);
+  EXPECT_EQ(levelField<int>("kliktel"), c.kliktel);
   play(std::string("expect quit.visible ") + (c.quitShown ? "1" : "0") + "\nexpect quitbutton.visible " +
        (c.quitShown ? "1" : "0") + "\nexpect buttonhint.visible " + (c.hintShown ? "1" : "0") +
        "\nexpect buttonhintecht.visible " + (c.hintShown ? "1" : "0"));
@@ -122,7 +122,9 @@ class PushTiles : public TileToggles {
   // also once every animation has run out.
   void expectBoard(const std::array<bool, 5>& solved, const std::set<int>& open) {
     play("frames 30");
-    const bool flags[] = {game().b1state, game().b2state, game().b3state, game().b4state, game().b5state};
+    const bool flags[] = {levelField<bool>("b1state"), levelField<bool>("b2state"),
+                          levelField<bool>("b3state"), levelField<bool>("b4state"),
+                          levelField<bool>("b5state")};
     for (int g = 0; g < 5; ++g) {
       EXPECT_EQ(flags[g], solved[g]) << "group " << g + 1;
       for (int k = g * 15 + 1; k <= g * 15 + 15; ++k) {
@@ -193,7 +195,7 @@ class LoopButtons : public TileToggles {
     play("frames 8");
     for (int n = 1; n <= 25; ++n) {
       const bool on = lit.count(n) > 0;
-      EXPECT_EQ(game().blokArray[n], on ? 1 : 0) << n;
+      EXPECT_EQ(levelArray("blokArray")[n], on ? 1 : 0) << n;
       EXPECT_EQ(value("button" + std::to_string(n) + ".frame"), on ? std::to_string(kLitFrame) : "1") << n;
     }
   }
@@ -225,7 +227,7 @@ TEST_P(LoopButtonTaps, TapsLightTheLoopInOrderOrPutItOut) {
   startLevel(19);
   play(taps("button", c.taps));
   expectLit(c.lit);
-  EXPECT_EQ(game().buttontel, c.last);
+  EXPECT_EQ(levelField<int>("buttontel"), c.last);
 }
 
 INSTANTIATE_TEST_SUITE_P(
