@@ -56,7 +56,9 @@ class LevelVisit : public GameTest, public ::testing::WithParamInterface<int> {
 TEST_P(LevelVisit, QuitAndPlayAgainStartsAsAFreshStart) {
   const int n = GetParam();
   const std::string level = std::to_string(n);
-  start(Start::atLevel(n).with("sohigh", n));
+  // Both visits begin with the same tap on the menu's play button, whose lift reaches the level.
+  start(Start().with("sohigh", n));
+  play("frames 80\ntap skipbutton\nframes 1\ntap theplaybutton\nexpect frame l" + level);
   const Snapshot fresh = snapshot();
   play(partWay(n, solution(n)) + "expect lvl " + level);
   play("release\nback\ntap buttonyes\nframes 2\nexpect backstatus 1\ntap theplaybutton\nexpect frame l" +
