@@ -7,7 +7,9 @@
 // Handlers only leave pending flags or move what the finger holds; snaps, falls and lifts run in
 // the frame step, one block after another in a fixed order.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -22,6 +24,11 @@ const char* const kDigit = "drie";
 const char* const kOne = "een";
 const char* const kCork = "kurk";
 const char* const kCorkArea = "kurkbutton";
+const char* const kJet = "waterstraal";
+
+// The jet's frames: still, and pouring from its start.
+constexpr int kJetStill = 1;
+constexpr int kJetPouring = 2;
 
 constexpr double kSpeedUp = 1.1;  // every fall and lift grows its step by ten percent a frame
 constexpr int kLiftDelay = 30;    // frames the ceiling waits before it lowers itself
@@ -31,464 +38,570 @@ constexpr double kTailRight = 134;
 constexpr int kCorkPull = 20;    // a pull further than this pops the cork
 constexpr int kPullMargin = 20;  // level 9: how far short of its target a pull still springs back
 
-double pointerX(Main& m) { return m.sceneScherm->mouseX(); }
-double pointerY(Main& m) { return m.sceneScherm->mouseY(); }
-double H(const Main& m) { return m.sceneschermhoogte; }
-
 // ---- Drags ----
 
-struct DragKeys {
+// One object the finger can drag: the keys of its press, lift and move handlers, and whether a
+// press on it started the drag the finger makes now.
+struct Drag {
+  const char* object;
   const char* press;
   const char* release;
   const char* move;
+  bool following = false;
 };
 
-void listenDrag(Main& m, const char* object, const DragKeys& keys, void (*onPress)(Main&),
-                void (*onRelease)(Main&)) {
-  m.listenPressAndLift(
-      object, keys.press, [&m, onPress] { onPress(m); }, keys.release, [&m, onRelease] { onRelease(m); });
-}
+class FingerDragLevel : public Level {
+ public:
+  using Level::Level;
 
-void unlistenDrag(Main& m, const char* object, const DragKeys& keys) {
-  m.unlistenPressAndLift(object, keys.press, keys.release);
-  m.removeEventListener(Ev::Move, keys.move);
-}
+ protected:
+  double pointerX() const { return m.sceneScherm->mouseX(); }
+  double pointerY() const { return m.sceneScherm->mouseY(); }
+  double H() const { return m.sceneschermhoogte; }
 
-void followMoves(Main& m, const char* key, void (*onMove)(Main&)) {
-  m.listen(m, Ev::Move, key, [&m, onMove](const Event&) { onMove(m); });
-}
-
-// A release reaches every object under the finger, also one the press never touched. Only the
-// object whose press started the drag (its move handler is still registered) acts on it, and it
-// stops following the finger.
-bool endDrag(Main& m, const char* move) {
-  if (!m.hasEventListener(Ev::Move, move)) return false;
-  m.removeEventListener(Ev::Move, move);
-  return true;
-}
-
-// ---- The ceiling, the hook and the digits ----
-
-double ceilingBottom(Main& m) {
-  DisplayObject& ceiling = m.obj(kCeiling);
-  return ceiling.y() + ceiling.height() / 2;
-}
-
-double hangLine(Main& m) { return ceilingBottom(m) + m.obj(kCeiling).height() / 8; }
-
-double liftLine(Main& m) { return hangLine(m) - m.obj(kHook).height() / 2; }
-
-// Only the lowest eighth of the ceiling shows; the hook hangs from it and the digit stands on the
-// bottom edge, `lift` units lower.
-void placeCeilingHookAndDigit(Main& m, int lift) {
-  DisplayObject& ceiling = m.obj(kCeiling);
-  ceiling.setY(-H(m) - ceiling.height() / 2 + ceiling.height() / 8);
-  m.obj(kHook).setY(ceilingBottom(m) + m.obj(kHook).height() / 4);
-  DisplayObject& digit = m.obj(kDigit);
-  digit.setY(H(m) - digit.height() / 2 + lift);
-  m.rem3 = static_cast<int>(digit.y());
-}
-
-// The digit goes wherever the finger goes sideways, but never higher than the lift line.
-void followFinger(Main& m, const char* name) {
-  DisplayObject& digit = m.obj(name);
-  digit.setX(pointerX(m));
-  if (pointerY(m) > liftLine(m)) digit.setY(pointerY(m));
-}
-
-// Judged at the finger, not at the digit; a release exactly on a bound does not hang it.
-bool fingerOnHook(Main& m) {
-  double x = pointerX(m);
-  return x > -kHookHalfWidth && x < kHookHalfWidth && pointerY(m) < hangLine(m);
-}
-
-void releaseDigit(Main& m) {
-  if (fingerOnHook(m)) {
-    m.b4state = true;
-  } else {
-    m.xvel2 = 1;
-    m.b3state = true;
+  void listenDrag(const Drag& d, std::function<void()> onPress, const std::function<void()>& onRelease) {
+    listenPressAndLift(d.object, d.press, std::move(onPress), d.release, onRelease);
   }
-}
 
-// A press stops a fall where it is.
-void takeDigit(Main& m, const char* move, void (*onMove)(Main&)) {
-  m.b3state = false;
-  followMoves(m, move, onMove);
-}
-
-void letGoOfDigit(Main& m, const char* move) {
-  if (endDrag(m, move)) releaseDigit(m);
-}
-
-void snapOnHook(Main& m) {
-  DisplayObject& digit = m.obj(kDigit);
-  digit.setX(0);
-  digit.setY(ceilingBottom(m) + digit.height() / 2 + m.obj(kHook).height() / 2);
-}
-
-// One step of a fall with a speed that grows; true once the object is back at its rest.
-bool fallStep(DisplayObject& object, double& speed, int rest) {
-  speed *= kSpeedUp;
-  object.setY(object.y() + speed);
-  if (object.y() <= rest) return false;
-  object.setY(rest);
-  return true;
-}
-
-void fallBack(Main& m) {
-  if (m.b3state && fallStep(m.obj(kDigit), m.xvel2, m.rem3)) m.b3state = false;
-}
-
-// True on the frames the ceiling moves. The frame the digit hung counts as the first.
-bool liftCeiling(Main& m) {
-  ++m.buttontel;
-  if (m.buttontel <= kLiftDelay) return false;
-  m.xvel3 *= kSpeedUp;
-  for (const char* name : {kCeiling, kHook, kDigit}) m.obj(name).setY(m.obj(name).y() + m.xvel3);
-  if (m.obj(kCeiling).y() > 0) {
-    m.levelsuccess = true;
-    m.obj(kCeiling).setY(0);
+  void unlistenDrag(Drag& d) {
+    unlistenPressAndLift(d.object, d.press, d.release);
+    stopFollowing(d);
   }
-  return true;
-}
 
-void startLift(Main& m) {
-  m.b5state = true;
-  m.buttontel = 0;
-}
+  void followMoves(Drag& d, std::function<void()> onMove) {
+    listen(m, Ev::Move, d.move, [onMove = std::move(onMove)](const Event&) { onMove(); });
+    d.following = true;
+  }
 
-void resetDigitFlags(Main& m) {
-  m.b3state = m.b4state = m.b5state = false;
-  m.xvel2 = m.xvel3 = 1;
-  m.buttontel = 0;
-}
+  // A release reaches every object under the finger, also one the press never touched. Only the
+  // object whose press started the drag acts on it, and it stops following the finger.
+  bool endDrag(Drag& d) {
+    if (!d.following) return false;
+    stopFollowing(d);
+    return true;
+  }
+
+ private:
+  void stopFollowing(Drag& d) {
+    unlisten(m, Ev::Move, d.move);
+    d.following = false;
+  }
+};
 
 // ---- Level 2: pull the cork ----
 
-const DragKeys kCorkDrag{"L2nstartDrag", "L2nstopDrag", "L2nMouseMove"};
+class CorkPull : public FingerDragLevel {
+ public:
+  using FingerDragLevel::FingerDragLevel;
 
-// The cork follows the finger downward only; a finger above the press point leaves it where it
-// last was.
-void L2nMouseMove(Main& m) {
-  m.muisx2 = static_cast<int>(pointerY(m) - m.muisx1);
-  if (m.muisx2 <= 0) return;
-  m.obj(kCork).setY(m.startschuif1 + m.muisx2);
-  if (m.muisx2 > kCorkPull) m.b1state = true;
-}
-
-void L2nstartDrag(Main& m) {
-  m.muisx1 = static_cast<int>(pointerY(m));
-  followMoves(m, kCorkDrag.move, L2nMouseMove);
-}
-
-void L2nstopDrag(Main& m) {
-  if (endDrag(m, kCorkDrag.move)) m.obj(kCork).setY(m.startschuif1);
-}
-
-void popCork(Main& m) {
-  unlistenDrag(m, kCorkArea, kCorkDrag);
-  m.playSound("sndPop");
-  m.b2state = true;
-  m.b1state = false;
-  m.clip("waterstraal").gotoAndPlay(2);
-  m.obj("waterstraal").setVisible(true);
-  m.obj(kCork).setRotation(10);
-}
-
-// The cork tumbles out and, once the water reaches it, rides on the water's surface.
-void riseWater(Main& m) {
-  DisplayObject& cork = m.obj(kCork);
-  DisplayObject& water = m.obj("water");
-  cork.setRotation(cork.rotation() + 2);
-  cork.setY(cork.y() + H(m) / 10);
-  cork.setX(cork.x() + H(m) / 70);
-  water.setY(water.y() - H(m) / 60);
-  // The water is taller than any screen, so its surface is its own top edge, not a screen
-  // height above its centre.
-  double surface = water.y() - water.height() / 2;
-  if (cork.y() > surface - cork.height() / 2) cork.setY(surface - cork.height() / 3);
-  if (water.y() <= 5) {
-    m.b2state = false;
-    m.b3state = true;
+  void setUp() override {
+    b1state = b2state = b3state = false;
+    DisplayObject& water = m.obj("water");
+    water.setY(H() + water.height() / 2 + 2);
+    m.clip(kJet).gotoAndStop(kJetStill);
+    m.obj(kJet).setVisible(false);
+    DisplayObject& pipe = m.obj("buis");
+    pipe.setY(-H() + pipe.height() / 2 - pipe.height() / 8);
+    DisplayObject& cork = m.obj(kCork);
+    cork.setY(pipe.y() + pipe.height() / 4);
+    m.obj(kCorkArea).setY(cork.y() + cork.height() / 4);
+    startschuif1 = static_cast<int>(cork.y());
+    // The jet pours from the pipe's mouth, and the pull cue hangs under the cork.
+    m.obj(kJet).setY(pipe.y() + pipe.height() / 2);
+    m.obj("lv2").setY(cork.y() + cork.height() / 2);
+    listenDrag(
+        corkDrag, [this] { L2nstartDrag(); }, [this] { L2nstopDrag(); });
   }
-}
 
-void stepLevel2(Main& m) {
-  if (m.b1state) {
-    popCork(m);
-  } else if (m.b2state) {
-    riseWater(m);
-  } else if (m.b3state) {
-    m.b1state = m.b2state = m.b3state = false;
-    m.obj("water").setY(0);
-    m.levelsuccess = true;
+  void step() override {
+    if (b1state) {
+      popCork();
+    } else if (b2state) {
+      riseWater();
+    } else if (b3state) {
+      b1state = b2state = b3state = false;
+      m.obj("water").setY(0);
+      m.levelsuccess = true;
+    }
   }
-}
 
-void setUpLevel2(Main& m) {
-  m.b1state = m.b2state = m.b3state = false;
-  DisplayObject& water = m.obj("water");
-  water.setY(H(m) + water.height() / 2 + 2);
-  m.clip("waterstraal").gotoAndStop(1);
-  m.obj("waterstraal").setVisible(false);
-  DisplayObject& pipe = m.obj("buis");
-  pipe.setY(-H(m) + pipe.height() / 2 - pipe.height() / 8);
-  DisplayObject& cork = m.obj(kCork);
-  cork.setY(pipe.y() + pipe.height() / 4);
-  m.obj(kCorkArea).setY(cork.y() + cork.height() / 4);
-  m.startschuif1 = static_cast<int>(cork.y());
-  // The jet pours from the pipe's mouth, and the pull cue hangs under the cork.
-  m.obj("waterstraal").setY(pipe.y() + pipe.height() / 2);
-  m.obj("lv2").setY(cork.y() + cork.height() / 2);
-  listenDrag(m, kCorkArea, kCorkDrag, L2nstartDrag, L2nstopDrag);
-}
+  void tearDown() override { m.obj("lv2").setVisible(false); }
 
-void tearDownLevel2(Main& m) {
-  unlistenDrag(m, kCorkArea, kCorkDrag);
-  m.obj("lv2").setVisible(false);
-}
+  void describeFields(FieldTable& t) override {
+    t.add("b1state", b1state);
+    t.add("b2state", b2state);
+    t.add("b3state", b3state);
+    t.add("muisx1", muisx1);
+    t.add("muisx2", muisx2);
+    t.add("startschuif1", startschuif1);
+  }
+
+ private:
+  // The cork follows the finger downward only; a finger above the press point leaves it where it
+  // last was.
+  void L2nMouseMove() {
+    muisx2 = static_cast<int>(pointerY() - muisx1);
+    if (muisx2 <= 0) return;
+    m.obj(kCork).setY(startschuif1 + muisx2);
+    if (muisx2 > kCorkPull) b1state = true;
+  }
+
+  void L2nstartDrag() {
+    muisx1 = static_cast<int>(pointerY());
+    followMoves(corkDrag, [this] { L2nMouseMove(); });
+  }
+
+  void L2nstopDrag() {
+    if (endDrag(corkDrag)) m.obj(kCork).setY(startschuif1);
+  }
+
+  void popCork() {
+    unlistenDrag(corkDrag);
+    m.playSound("sndPop");
+    b2state = true;
+    b1state = false;
+    m.clip(kJet).gotoAndPlay(kJetPouring);
+    m.obj(kJet).setVisible(true);
+    m.obj(kCork).setRotation(10);
+  }
+
+  // The cork tumbles out and, once the water reaches it, rides on the water's surface.
+  void riseWater() {
+    DisplayObject& cork = m.obj(kCork);
+    DisplayObject& water = m.obj("water");
+    cork.setRotation(cork.rotation() + 2);
+    cork.setY(cork.y() + H() / 10);
+    cork.setX(cork.x() + H() / 70);
+    water.setY(water.y() - H() / 60);
+    // The water is taller than any screen, so its surface is its own top edge, not a screen
+    // height above its centre.
+    double surface = water.y() - water.height() / 2;
+    if (cork.y() > surface - cork.height() / 2) cork.setY(surface - cork.height() / 3);
+    if (water.y() <= 5) {
+      b2state = false;
+      b3state = true;
+    }
+  }
+
+  Drag corkDrag{kCorkArea, "L2nstartDrag", "L2nstopDrag", "L2nMouseMove"};
+  bool b1state = false;  // pulled past the pop distance: the next frame pops the cork
+  bool b2state = false;  // the water rises
+  bool b3state = false;  // the water is up: the next frame solves the level
+  int muisx1 = 0;        // the finger's y at the press
+  int muisx2 = 0;        // how far below the press point the finger is
+  int startschuif1 = 0;  // the cork's resting y
+};
+
+// ---- Levels 3, 9 and 21: the ceiling, the hook and the digits ----
+
+class DigitOnHook : public FingerDragLevel {
+ public:
+  using FingerDragLevel::FingerDragLevel;
+
+  void describeFields(FieldTable& t) override {
+    t.add("b3state", b3state);
+    t.add("b4state", b4state);
+    t.add("b5state", b5state);
+    t.add("xvel2", xvel2);
+    t.add("xvel3", xvel3);
+    t.add("buttontel", buttontel);
+    t.add("rem3", rem3);
+  }
+
+ protected:
+  void resetDigitFlags() {
+    b3state = b4state = b5state = false;
+    xvel2 = xvel3 = 1;
+    buttontel = 0;
+  }
+
+  double ceilingBottom() {
+    DisplayObject& ceiling = m.obj(kCeiling);
+    return ceiling.y() + ceiling.height() / 2;
+  }
+
+  double hangLine() { return ceilingBottom() + m.obj(kCeiling).height() / 8; }
+
+  double liftLine() { return hangLine() - m.obj(kHook).height() / 2; }
+
+  // Only the lowest eighth of the ceiling shows; the hook hangs from it and the digit stands on
+  // the bottom edge, `lift` units lower.
+  void placeCeilingHookAndDigit(int lift) {
+    DisplayObject& ceiling = m.obj(kCeiling);
+    ceiling.setY(-H() - ceiling.height() / 2 + ceiling.height() / 8);
+    m.obj(kHook).setY(ceilingBottom() + m.obj(kHook).height() / 4);
+    DisplayObject& digit = m.obj(kDigit);
+    digit.setY(H() - digit.height() / 2 + lift);
+    rem3 = static_cast<int>(digit.y());
+  }
+
+  // The guide marks the hook from its crook down.
+  void placeGuide(const char* name) { m.obj(name).setY(m.obj(kHook).y()); }
+
+  // The digit goes wherever the finger goes sideways, but never higher than the lift line.
+  void followFinger(const char* name) {
+    DisplayObject& digit = m.obj(name);
+    digit.setX(pointerX());
+    if (pointerY() > liftLine()) digit.setY(pointerY());
+  }
+
+  // A press stops a fall where it is.
+  void takeDigit(Drag& d, std::function<void()> onMove) {
+    b3state = false;
+    followMoves(d, std::move(onMove));
+  }
+
+  void letGoOfDigit(Drag& d) {
+    if (endDrag(d)) releaseDigit();
+  }
+
+  void snapOnHook() {
+    DisplayObject& digit = m.obj(kDigit);
+    digit.setX(0);
+    digit.setY(ceilingBottom() + digit.height() / 2 + m.obj(kHook).height() / 2);
+  }
+
+  // One step of a fall with a speed that grows; true once the object is back at its rest.
+  static bool fallStep(DisplayObject& object, double& speed, int rest) {
+    speed *= kSpeedUp;
+    object.setY(object.y() + speed);
+    if (object.y() <= rest) return false;
+    object.setY(rest);
+    return true;
+  }
+
+  void fallBack() {
+    if (b3state && fallStep(m.obj(kDigit), xvel2, rem3)) b3state = false;
+  }
+
+  void startLift() {
+    b5state = true;
+    buttontel = 0;
+  }
+
+  // True on the frames the ceiling moves. The frame the digit hung counts as the first.
+  bool liftCeiling() {
+    ++buttontel;
+    if (buttontel <= kLiftDelay) return false;
+    xvel3 *= kSpeedUp;
+    for (const char* name : {kCeiling, kHook, kDigit}) m.obj(name).setY(m.obj(name).y() + xvel3);
+    if (m.obj(kCeiling).y() > 0) {
+      m.levelsuccess = true;
+      m.obj(kCeiling).setY(0);
+    }
+    return true;
+  }
+
+  bool b3state = false;  // the digit falls back to where it stood
+  bool b4state = false;  // let go on the hook: the next frame hangs it
+  bool b5state = false;  // the ceiling lowers itself
+  double xvel2 = 1;      // the digit's fall-back speed, units per frame
+  double xvel3 = 1;      // the ceiling's lowering speed
+  int buttontel = 0;     // frames since the digit hung
+  int rem3 = 0;          // the digit's resting y
+
+ private:
+  // Judged at the finger, not at the digit; a release exactly on a bound does not hang it.
+  bool fingerOnHook() {
+    double x = pointerX();
+    return x > -kHookHalfWidth && x < kHookHalfWidth && pointerY() < hangLine();
+  }
+
+  void releaseDigit() {
+    if (fingerOnHook()) {
+      b4state = true;
+    } else {
+      xvel2 = 1;
+      b3state = true;
+    }
+  }
+};
 
 // ---- Level 3: hang the 3 ----
 
-const DragKeys kDrag3{"L3startDrag", "L3stopDrag", "L3onMouseMove"};
+class HangThree : public DigitOnHook {
+ public:
+  using DigitOnHook::DigitOnHook;
 
-void L3onMouseMove(Main& m) { followFinger(m, kDigit); }
-
-void L3startDrag(Main& m) { takeDigit(m, kDrag3.move, L3onMouseMove); }
-
-void L3stopDrag(Main& m) { letGoOfDigit(m, kDrag3.move); }
-
-void stepLevel3(Main& m) {
-  if (m.b4state) {
-    m.b4state = false;
-    snapOnHook(m);
-    unlistenDrag(m, kDigit, kDrag3);  // once it hangs, the 3 can no longer be touched
-    startLift(m);
+  void setUp() override {
+    resetDigitFlags();
+    placeCeilingHookAndDigit(1);
+    placeGuide("lv3");
+    listenDrag(
+        drag3, [this] { L3startDrag(); }, [this] { L3stopDrag(); });
   }
-  if (m.b5state) liftCeiling(m);
-  fallBack(m);
-}
 
-// The guide marks the hook from its crook down.
-void placeGuide(Main& m, const std::string& name) { m.obj(name).setY(m.obj(kHook).y()); }
+  void step() override {
+    if (b4state) {
+      b4state = false;
+      snapOnHook();
+      unlistenDrag(drag3);  // once it hangs, the 3 can no longer be touched
+      startLift();
+    }
+    if (b5state) liftCeiling();
+    fallBack();
+  }
 
-void setUpLevel3(Main& m) {
-  resetDigitFlags(m);
-  placeCeilingHookAndDigit(m, 1);
-  placeGuide(m, "lv3");
-  listenDrag(m, kDigit, kDrag3, L3startDrag, L3stopDrag);
-}
+  void tearDown() override { m.obj("lv3").setVisible(false); }
 
-void tearDownLevel3(Main& m) {
-  unlistenDrag(m, kDigit, kDrag3);
-  m.obj("lv3").setVisible(false);
-}
+ private:
+  void L3onMouseMove() { followFinger(kDigit); }
+  void L3startDrag() {
+    takeDigit(drag3, [this] { L3onMouseMove(); });
+  }
+  void L3stopDrag() { letGoOfDigit(drag3); }
+
+  Drag drag3{kDigit, "L3startDrag", "L3stopDrag", "L3onMouseMove"};
+};
 
 // ---- Level 9: hang the 9, then pull it down with hook and ceiling ----
 
-const DragKeys kHang9{"L9startDrag", "L9stopDrag", "L99onMouseMove"};
-const DragKeys kPull9{"L2nnstartDrag", "L2nnstopDrag", "L2nnMouseMove"};
+class HangAndPullNine : public DigitOnHook {
+ public:
+  using DigitOnHook::DigitOnHook;
 
-int pullTarget(const Main& m) { return static_cast<int>(H(m) - H(m) / 4); }
-
-// Hook and ceiling keep their distances to the 9: the three move as one piece.
-void moveHangingNine(Main& m, double y) {
-  m.obj(kDigit).setY(y);
-  m.obj(kHook).setY(m.obj(kDigit).y() - m.startschuif2);
-  m.obj(kCeiling).setY(m.obj(kDigit).y() - m.startschuif3);
-}
-
-void L99onMouseMove(Main& m) { followFinger(m, kDigit); }
-
-void L9startDrag(Main& m) { takeDigit(m, kHang9.move, L99onMouseMove); }
-
-void L9stopDrag(Main& m) { letGoOfDigit(m, kHang9.move); }
-
-// The 9's centre goes to the finger's height; past the target the pull solves the level.
-void L2nnMouseMove(Main& m) {
-  if (!m.b7state) return;  // solved already: a stray move must not lift the fallen ceiling
-  m.muisx1 = static_cast<int>(pointerY(m));
-  int line = m.eindschuif1 - kPullMargin;
-  if (m.muisx1 > m.startschuif1 && m.muisx1 < line) {
-    moveHangingNine(m, m.muisx1);
-  } else if (m.muisx1 > line) {
-    m.b3state = m.b4state = m.b5state = m.b7state = false;
-    m.levelsuccess = true;
-    m.obj(kDigit).setVisible(false);
-    m.obj(kCeiling).setY(0);
+  void setUp() override {
+    resetDigitFlags();
+    b7state = false;
+    easeteller1 = 0;
+    eindschuif1 = pullTarget();
+    placeCeilingHookAndDigit(1);
+    // The finish line: a pull past it brings the ceiling down.
+    m.obj("lv9").setY(eindschuif1 - kPullMargin);
+    listenDrag(
+        hang9, [this] { L9startDrag(); }, [this] { L9stopDrag(); });
   }
-}
 
-void L2nnstartDrag(Main& m) {
-  m.easeteller1 = 0;  // a running spring-back stops where it is
-  followMoves(m, kPull9.move, L2nnMouseMove);
-}
+  void step() override {
+    if (b4state) hangNine();
+    if (b7state && easeteller1 > 0) springBack();
+    fallBack();
+  }
 
-void L2nnstopDrag(Main& m) {
-  if (endDrag(m, kPull9.move)) m.easeteller1 = 1;
-}
+  void tearDown() override { m.obj("lv9").setVisible(false); }
 
-void hangNine(Main& m) {
-  unlistenDrag(m, kDigit, kHang9);
-  m.b4state = false;
-  m.b7state = true;
-  snapOnHook(m);
-  DisplayObject& nine = m.obj(kDigit);
-  m.easeteller1 = 0;
-  m.startschuif1 = static_cast<int>(nine.y());
-  m.startschuif2 = static_cast<int>(nine.y() - m.obj(kHook).y());
-  m.startschuif3 = static_cast<int>(nine.y() - m.obj(kCeiling).y());
-  m.eindschuif1 = pullTarget(m);
-  listenDrag(m, kDigit, kPull9, L2nnstartDrag, L2nnstopDrag);
-}
+  void describeFields(FieldTable& t) override {
+    DigitOnHook::describeFields(t);
+    t.add("b7state", b7state);
+    t.add("muisx1", muisx1);
+    t.add("startschuif1", startschuif1);
+    t.add("startschuif2", startschuif2);
+    t.add("startschuif3", startschuif3);
+    t.add("eindschuif1", eindschuif1);
+    t.add("easeteller1", easeteller1);
+  }
 
-// Steps of 8, 12, 16 ... units back up, ending exactly on the hang y; the counter keeps counting
-// while the 9 rests.
-void springBack(Main& m) {
-  ++m.easeteller1;
-  double y = m.obj(kDigit).y();
-  if (y >= m.eindschuif1 - kPullMargin) return;
-  if (y > m.startschuif1) moveHangingNine(m, y - m.easeteller1 * 4);
-  if (m.obj(kDigit).y() < m.startschuif1) moveHangingNine(m, m.startschuif1);
-}
+ private:
+  int pullTarget() const { return static_cast<int>(H() - H() / 4); }
 
-void stepLevel9(Main& m) {
-  if (m.b4state) hangNine(m);
-  if (m.b7state && m.easeteller1 > 0) springBack(m);
-  fallBack(m);
-}
+  // Hook and ceiling keep their distances to the 9: the three move as one piece.
+  void moveHangingNine(double y) {
+    m.obj(kDigit).setY(y);
+    m.obj(kHook).setY(m.obj(kDigit).y() - startschuif2);
+    m.obj(kCeiling).setY(m.obj(kDigit).y() - startschuif3);
+  }
 
-void setUpLevel9(Main& m) {
-  resetDigitFlags(m);
-  m.b7state = false;
-  m.easeteller1 = 0;
-  m.eindschuif1 = pullTarget(m);
-  placeCeilingHookAndDigit(m, 1);
-  // The finish line: a pull past it brings the ceiling down.
-  m.obj("lv9").setY(m.eindschuif1 - kPullMargin);
-  listenDrag(m, kDigit, kHang9, L9startDrag, L9stopDrag);
-}
+  void L99onMouseMove() { followFinger(kDigit); }
+  void L9startDrag() {
+    takeDigit(hang9, [this] { L99onMouseMove(); });
+  }
+  void L9stopDrag() { letGoOfDigit(hang9); }
 
-void tearDownLevel9(Main& m) {
-  unlistenDrag(m, kDigit, kHang9);
-  unlistenDrag(m, kDigit, kPull9);
-  m.obj("lv9").setVisible(false);
-}
+  // The 9's centre goes to the finger's height; past the target the pull solves the level.
+  void L2nnMouseMove() {
+    if (!b7state) return;  // solved already: a stray move must not lift the fallen ceiling
+    muisx1 = static_cast<int>(pointerY());
+    int line = eindschuif1 - kPullMargin;
+    if (muisx1 > startschuif1 && muisx1 < line) {
+      moveHangingNine(muisx1);
+    } else if (muisx1 > line) {
+      b3state = b4state = b5state = b7state = false;
+      m.levelsuccess = true;
+      m.obj(kDigit).setVisible(false);
+      m.obj(kCeiling).setY(0);
+    }
+  }
+
+  void L2nnstartDrag() {
+    easeteller1 = 0;  // a running spring-back stops where it is
+    followMoves(pull9, [this] { L2nnMouseMove(); });
+  }
+
+  void L2nnstopDrag() {
+    if (endDrag(pull9)) easeteller1 = 1;
+  }
+
+  void hangNine() {
+    unlistenDrag(hang9);
+    b4state = false;
+    b7state = true;
+    snapOnHook();
+    DisplayObject& nine = m.obj(kDigit);
+    easeteller1 = 0;
+    startschuif1 = static_cast<int>(nine.y());
+    startschuif2 = static_cast<int>(nine.y() - m.obj(kHook).y());
+    startschuif3 = static_cast<int>(nine.y() - m.obj(kCeiling).y());
+    eindschuif1 = pullTarget();
+    listenDrag(
+        pull9, [this] { L2nnstartDrag(); }, [this] { L2nnstopDrag(); });
+  }
+
+  // Steps of 8, 12, 16 ... units back up, ending exactly on the hang y; the counter keeps
+  // counting while the 9 rests.
+  void springBack() {
+    ++easeteller1;
+    double y = m.obj(kDigit).y();
+    if (y >= eindschuif1 - kPullMargin) return;
+    if (y > startschuif1) moveHangingNine(y - easeteller1 * 4);
+    if (m.obj(kDigit).y() < startschuif1) moveHangingNine(startschuif1);
+  }
+
+  Drag hang9{kDigit, "L9startDrag", "L9stopDrag", "L99onMouseMove"};
+  Drag pull9{kDigit, "L2nnstartDrag", "L2nnstopDrag", "L2nnMouseMove"};
+  bool b7state = false;  // the 9 hangs and can be pulled
+  int muisx1 = 0;        // the finger's y at the last move of a pull
+  int startschuif1 = 0;  // the 9's hang y
+  int startschuif2 = 0;  // from the hook's y down to the 9's y
+  int startschuif3 = 0;  // from the ceiling's y down to the 9's y
+  int eindschuif1 = 0;   // the pull target
+  int easeteller1 = 0;   // the spring-back counter; 0 while no spring-back runs
+};
 
 // ---- Level 21: hang the 2, then hook the 1 over its tail ----
 
-const DragKeys kDrag2{"L3_21startDrag", "L3_21stopDrag", "L3_21onMouseMove"};
-const DragKeys kDrag1{"L1_21startDrag", "L1_21stopDrag", "L1_21onMouseMove"};
+class HangTwoAndOne : public DigitOnHook {
+ public:
+  using DigitOnHook::DigitOnHook;
 
-bool onTail(Main& m, double x, double y) {
-  return m.b9state && x > kTailLeft && x < kTailRight && y > m.rem2 && y < m.rem1;
-}
-
-void L3_21onMouseMove(Main& m) { followFinger(m, kDigit); }
-
-// Taking the 2 also takes it off the hook, and cancels a hang that has not happened yet.
-void L3_21startDrag(Main& m) {
-  m.b9state = m.b4state = false;
-  takeDigit(m, kDrag2.move, L3_21onMouseMove);
-}
-
-void L3_21stopDrag(Main& m) { letGoOfDigit(m, kDrag2.move); }
-
-void L1_21onMouseMove(Main& m) { followFinger(m, kOne); }
-
-void L1_21startDrag(Main& m) {
-  m.b7state = false;
-  followMoves(m, kDrag1.move, L1_21onMouseMove);
-}
-
-void L1_21stopDrag(Main& m) {
-  if (!endDrag(m, kDrag1.move)) return;
-  if (onTail(m, pointerX(m), pointerY(m))) {
-    m.b8state = true;
-  } else {
-    m.xvel7 = 1;
-    m.b7state = true;
+  void setUp() override {
+    resetDigitFlags();
+    b7state = b8state = b9state = false;
+    xvel7 = xvel8 = 1;
+    placeCeilingHookAndDigit(0);
+    DisplayObject& one = m.obj(kOne);
+    one.setY(H() - one.height() / 2 + 1);
+    rem7 = static_cast<int>(one.y());
+    placeGuide("lv21");
+    listenDrag(
+        drag2, [this] { L3_21startDrag(); }, [this] { L3_21stopDrag(); });
+    listenDrag(
+        drag1, [this] { L1_21startDrag(); }, [this] { L1_21stopDrag(); });
   }
-}
 
-// The tail window is a band around the lower edge of the 2 as it hangs now.
-void hangTwo(Main& m) {
-  m.b4state = false;
-  m.b9state = true;
-  snapOnHook(m);
-  DisplayObject& two = m.obj(kDigit);
-  double bottom = two.y() + two.height() / 2;
-  m.rem1 = static_cast<int>(bottom + two.height() / 21);
-  m.rem2 = static_cast<int>(bottom - two.height() / 9.5);
-}
-
-// A 1 let go above the tail is caught when one of its positions on the way down is inside the
-// window.
-void fallBackOne(Main& m) {
-  if (!m.b7state) return;
-  DisplayObject& one = m.obj(kOne);
-  if (fallStep(one, m.xvel7, m.rem7)) m.b7state = false;
-  if (onTail(m, one.x(), one.y())) m.b8state = true;
-}
-
-// A 2 taken off the hook between the catch and this frame leaves the 1 nothing to hang on: it
-// falls back instead of hanging in the air.
-void hookOne(Main& m) {
-  m.b8state = false;
-  if (!m.b9state) {
-    m.xvel7 = 1;
-    m.b7state = true;
-    return;
+  void step() override {
+    if (b4state) hangTwo();
+    if (b5state) liftWithOne();
+    fallBack();
+    fallBackOne();
+    if (b8state) hookOne();
   }
-  m.obj(kOne).setY(m.rem1);
-  unlistenDrag(m, kDigit, kDrag2);
-  unlistenDrag(m, kOne, kDrag1);
-  startLift(m);
-}
 
-void liftWithOne(Main& m) {
-  m.b3state = m.b7state = false;
-  if (!liftCeiling(m)) return;
-  m.xvel8 *= kSpeedUp;
-  m.obj(kOne).setY(m.obj(kOne).y() + m.xvel8);
-}
+  void tearDown() override { m.obj("lv21").setVisible(false); }
 
-void stepLevel21(Main& m) {
-  if (m.b4state) hangTwo(m);
-  if (m.b5state) liftWithOne(m);
-  fallBack(m);
-  fallBackOne(m);
-  if (m.b8state) hookOne(m);
-}
+  void describeFields(FieldTable& t) override {
+    DigitOnHook::describeFields(t);
+    t.add("b7state", b7state);
+    t.add("b8state", b8state);
+    t.add("b9state", b9state);
+    t.add("xvel7", xvel7);
+    t.add("xvel8", xvel8);
+    t.add("rem1", rem1);
+    t.add("rem2", rem2);
+    t.add("rem7", rem7);
+  }
 
-void setUpLevel21(Main& m) {
-  resetDigitFlags(m);
-  m.b7state = m.b8state = m.b9state = false;
-  m.xvel7 = m.xvel8 = 1;
-  placeCeilingHookAndDigit(m, 0);
-  DisplayObject& one = m.obj(kOne);
-  one.setY(H(m) - one.height() / 2 + 1);
-  m.rem7 = static_cast<int>(one.y());
-  placeGuide(m, "lv21");
-  listenDrag(m, kDigit, kDrag2, L3_21startDrag, L3_21stopDrag);
-  listenDrag(m, kOne, kDrag1, L1_21startDrag, L1_21stopDrag);
-}
+ private:
+  bool onTail(double x, double y) const {
+    return b9state && x > kTailLeft && x < kTailRight && y > rem2 && y < rem1;
+  }
 
-void tearDownLevel21(Main& m) {
-  unlistenDrag(m, kDigit, kDrag2);
-  unlistenDrag(m, kOne, kDrag1);
-  m.obj("lv21").setVisible(false);
-}
+  void L3_21onMouseMove() { followFinger(kDigit); }
 
-const HookRegistration level2(
-    2, {setUpLevel2, stepLevel2, tearDownLevel2, {"buis", kCork, kCorkArea, "waterstraal", "water", "lv2"}});
-const HookRegistration level3(3,
-                               {setUpLevel3, stepLevel3, tearDownLevel3, {kCeiling, kHook, kDigit, "lv3"}});
-const HookRegistration level9(9,
-                               {setUpLevel9, stepLevel9, tearDownLevel9, {kCeiling, kHook, kDigit, "lv9"}});
-const HookRegistration level21(
-    21, {setUpLevel21, stepLevel21, tearDownLevel21, {kCeiling, kHook, kDigit, kOne, "lv21"}});
+  // Taking the 2 also takes it off the hook, and cancels a hang that has not happened yet.
+  void L3_21startDrag() {
+    b9state = b4state = false;
+    takeDigit(drag2, [this] { L3_21onMouseMove(); });
+  }
+
+  void L3_21stopDrag() { letGoOfDigit(drag2); }
+
+  void L1_21onMouseMove() { followFinger(kOne); }
+
+  void L1_21startDrag() {
+    b7state = false;
+    followMoves(drag1, [this] { L1_21onMouseMove(); });
+  }
+
+  void L1_21stopDrag() {
+    if (!endDrag(drag1)) return;
+    if (onTail(pointerX(), pointerY())) {
+      b8state = true;
+    } else {
+      xvel7 = 1;
+      b7state = true;
+    }
+  }
+
+  // The tail window is a band around the lower edge of the 2 as it hangs now.
+  void hangTwo() {
+    b4state = false;
+    b9state = true;
+    snapOnHook();
+    DisplayObject& two = m.obj(kDigit);
+    double bottom = two.y() + two.height() / 2;
+    rem1 = static_cast<int>(bottom + two.height() / 21);
+    rem2 = static_cast<int>(bottom - two.height() / 9.5);
+  }
+
+  // A 1 let go above the tail is caught when one of its positions on the way down is inside the
+  // window.
+  void fallBackOne() {
+    if (!b7state) return;
+    DisplayObject& one = m.obj(kOne);
+    if (fallStep(one, xvel7, rem7)) b7state = false;
+    if (onTail(one.x(), one.y())) b8state = true;
+  }
+
+  // A 2 taken off the hook between the catch and this frame leaves the 1 nothing to hang on: it
+  // falls back instead of hanging in the air.
+  void hookOne() {
+    b8state = false;
+    if (!b9state) {
+      xvel7 = 1;
+      b7state = true;
+      return;
+    }
+    m.obj(kOne).setY(rem1);
+    unlistenDrag(drag2);
+    unlistenDrag(drag1);
+    startLift();
+  }
+
+  void liftWithOne() {
+    b3state = b7state = false;
+    if (!liftCeiling()) return;
+    xvel8 *= kSpeedUp;
+    m.obj(kOne).setY(m.obj(kOne).y() + xvel8);
+  }
+
+  Drag drag2{kDigit, "L3_21startDrag", "L3_21stopDrag", "L3_21onMouseMove"};
+  Drag drag1{kOne, "L1_21startDrag", "L1_21stopDrag", "L1_21onMouseMove"};
+  bool b7state = false;  // the 1 falls back to where it stood
+  bool b8state = false;  // the 1 is on the tail: the next frame hooks it there
+  bool b9state = false;  // the 2 hangs, so its tail can catch the 1
+  double xvel7 = 1;      // the 1's fall-back speed
+  double xvel8 = 1;      // the 1's lowering speed, the same law as the ceiling's
+  int rem1 = 0;          // the tail window's lower edge
+  int rem2 = 0;          // the tail window's upper edge
+  int rem7 = 0;          // the 1's resting y
+};
+
+const LevelRegistration level2(2, {makeLevel<CorkPull>,
+                                   {"buis", kCork, kCorkArea, kJet, "water", "lv2"},
+                                   {{kJet, kJetPouring}}});
+const LevelRegistration level3(3, {makeLevel<HangThree>, {kCeiling, kHook, kDigit, "lv3"}, {}});
+const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kCeiling, kHook, kDigit, "lv9"}, {}});
+const LevelRegistration level21(21, {makeLevel<HangTwoAndOne>, {kCeiling, kHook, kDigit, kOne, "lv21"}, {}});
 
 }  // namespace
 

@@ -137,7 +137,7 @@ TEST_F(DragFitBox, Level28AFingerLiftedOverTheQuitControlLetsGo) {
   startLevel(28);
   play("press blok\nmove 64 -96\nrelease quitbutton");
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L18MouseMove"));
-  EXPECT_TRUE(game().b1state);
+  EXPECT_TRUE(levelField<bool>("b1state"));
 }
 
 TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
@@ -145,15 +145,15 @@ TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
   const double width = box().width();
   play("press 100 100");
   for (int i = 0; i < 4; ++i) moveBy(40, -40);
-  EXPECT_EQ(game().rem1, 4);
+  EXPECT_EQ(levelField<int>("rem1"), 4);
   moveBy(200, 30);  // within 32 units of the box vertically: the count starts again
-  EXPECT_EQ(game().rem1, 0);
+  EXPECT_EQ(levelField<int>("rem1"), 0);
   for (int i = 0; i < 4; ++i) moveBy(-40, 40);
   EXPECT_DOUBLE_EQ(box().width(), width);
   moveBy(-40, 40);
   EXPECT_DOUBLE_EQ(box().width(), width + 3);
   EXPECT_DOUBLE_EQ(box().height(), (width + 3) * 2);
-  EXPECT_EQ(game().rem1, 0);
+  EXPECT_EQ(levelField<int>("rem1"), 0);
 }
 
 TEST_F(DragFitBox, Level28GlidesBackToTheMiddleInTenFramesKeepingItsSize) {
@@ -171,7 +171,7 @@ TEST_F(DragFitBox, Level28GlidesBackToTheMiddleInTenFramesKeepingItsSize) {
   }
   play("frames 1");
   expectAt("blok", 0, 0);
-  EXPECT_FALSE(game().b1state);
+  EXPECT_FALSE(levelField<bool>("b1state"));
   EXPECT_DOUBLE_EQ(box().width(), width);
 }
 
@@ -188,7 +188,7 @@ class DragFitBoxScreens : public DragFitBox, public ::testing::WithParamInterfac
 TEST_P(DragFitBoxScreens, Level28FillsTheScreenPastTheLimit) {
   const ScreenCase& c = GetParam();
   startLevel(28, c.height);
-  EXPECT_DOUBLE_EQ(game().myfact, c.ratio);
+  EXPECT_DOUBLE_EQ(levelField<double>("myfact"), c.ratio);
   box().setWidth(c.before);
   play("press 100 100");
   for (int i = 0; i < 5; ++i) moveBy(40, 40);
@@ -248,9 +248,9 @@ TEST_F(DragFit, Level42TailFitsOnlyItsOwnFish) {
   play(dropAt("vin1", 72, 0));
   expectAt("vin1", 72, 0);
   play("expect vin1.visible 1\nexpect vis3/bek.visible 1\nexpect vis1/bek.visible 1");
-  EXPECT_FALSE(game().b1state);
+  EXPECT_FALSE(levelField<bool>("b1state"));
   play(dropAt("vin1", -72, 0) + "expect vin1.visible 0\nexpect vis1/bek.visible 0");
-  EXPECT_TRUE(game().b1state);
+  EXPECT_TRUE(levelField<bool>("b1state"));
   EXPECT_FALSE(listened("vin1"));
 }
 

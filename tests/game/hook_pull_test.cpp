@@ -119,7 +119,7 @@ TEST_P(HookZone, ReleaseHangsOnlyStrictlyInsideTheZone) {
   dragDigitTo("drie", c.px, c.py);
   EXPECT_GE(y("drie"), -364);
   play("frames 1");
-  EXPECT_EQ(game().b5state, c.hangs);
+  EXPECT_EQ(levelField<bool>("b5state"), c.hangs);
   if (c.hangs) {
     EXPECT_EQ(x("drie"), 0);
     EXPECT_EQ(y("drie"), kHungDigit);
@@ -148,8 +148,8 @@ TEST_F(HookPull, Level3FallBackGrowsTenPercentAFrameAndAPressStopsIt) {
   play("release\nframes 1");
   EXPECT_NEAR(y("drie"), 3.641 + 1.1, 1e-9);  // let go again, it falls from speed 1
   play("frames 200");
-  EXPECT_EQ(y("drie"), game().rem3);
-  EXPECT_FALSE(game().b3state);
+  EXPECT_EQ(y("drie"), levelField<int>("rem3"));
+  EXPECT_FALSE(levelField<bool>("b3state"));
 }
 
 // The frame the 3 hangs counts as the first; the ceiling first moves on the 31st.
@@ -234,10 +234,10 @@ TEST_F(HookPull, Level21OneLetGoOverTheHangingTwoLeavesItOnTheHook) {
   hangDigit();
   // Let go over the middle of the 2, well away from its tail: only the 1 falls back.
   play("press een\nmove 0 -236\nrelease 0 -236\nframes 60");
-  EXPECT_TRUE(game().b9state);
+  EXPECT_TRUE(levelField<bool>("b9state"));
   EXPECT_EQ(y("drie"), kHungDigit);
   EXPECT_EQ(x("drie"), 0);
-  EXPECT_EQ(y("een"), game().rem7);
+  EXPECT_EQ(y("een"), levelField<int>("rem7"));
 }
 
 struct TailCase {
@@ -254,13 +254,13 @@ TEST_P(TailWindow, OneIsCaughtInTheWindowOrFallsBack) {
   hangDigit();
   dragDigitTo("een", c.px, c.py);
   play("frames 60");
-  EXPECT_EQ(game().b5state, c.caught);
+  EXPECT_EQ(levelField<bool>("b5state"), c.caught);
   if (c.caught) {
     EXPECT_EQ(x("een"), c.px);
     EXPECT_FALSE(session->lookup("een")->hasAnyListener());
     EXPECT_FALSE(session->lookup("drie")->hasAnyListener());
   } else {
-    EXPECT_EQ(y("een"), game().rem7);
+    EXPECT_EQ(y("een"), levelField<int>("rem7"));
   }
 }
 
@@ -277,16 +277,16 @@ TEST_F(HookPull, Level21TwoTakenOffTheHookCatchesNothingUntilItHangsAgain) {
   startLevel(21);
   hangDigit();
   dragDigitTo("drie", -150, 300);
-  EXPECT_FALSE(game().b9state);
+  EXPECT_FALSE(levelField<bool>("b9state"));
   dragDigitTo("een", 100, -90);
   play("frames 60");
-  EXPECT_FALSE(game().b5state);
-  EXPECT_EQ(y("een"), game().rem7);
+  EXPECT_FALSE(levelField<bool>("b5state"));
+  EXPECT_EQ(y("een"), levelField<int>("rem7"));
   play("frames 100");
   hangDigit();
   dragDigitTo("een", 100, -90);
   play("frames 1");
-  EXPECT_TRUE(game().b5state);
+  EXPECT_TRUE(levelField<bool>("b5state"));
 }
 
 // A press on the 2 after a release at the hook but before the frame takes it: it does not snap
@@ -295,7 +295,7 @@ TEST_F(HookPull, Level21TwoTakenBeforeItHangsStaysInTheFinger) {
   startLevel(21);
   dragDigitTo("drie", 0, -560);
   play("press drie\nframes 1\nmove 100 200\nframes 1");
-  EXPECT_FALSE(game().b9state);
+  EXPECT_FALSE(levelField<bool>("b9state"));
   EXPECT_EQ(x("drie"), 100);
   EXPECT_EQ(y("drie"), 200);
 }
@@ -307,10 +307,10 @@ TEST_F(HookPull, Level21TwoTakenBeforeTheCatchLetsTheOneFall) {
   hangDigit();
   dragDigitTo("een", 100, -90);
   play("press drie\nmove -150 300\nframes 1");
-  EXPECT_FALSE(game().b5state);
+  EXPECT_FALSE(levelField<bool>("b5state"));
   play("release\nframes 60");
-  EXPECT_EQ(y("een"), game().rem7);
-  EXPECT_FALSE(game().b5state);
+  EXPECT_EQ(y("een"), levelField<int>("rem7"));
+  EXPECT_FALSE(levelField<bool>("b5state"));
   EXPECT_EQ(y("plafond"), kRestingCeiling);
 }
 
