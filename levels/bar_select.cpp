@@ -5,6 +5,7 @@
 // Level 27: button 3 lights the bottom bar, button 1 moves the light one bar up, button 2
 // confirms the lit bar. All bars confirmed, or the only unconfirmed bar lit, solves it.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,105 +20,146 @@ constexpr int kBars = 8;
 constexpr int kBarWidth = 602;
 // A bar's looks: plain on frame 1; the dark transition marks a walked, done or confirmed bar and
 // ends on kDarkFrame; the drav transition marks the lit bar, so that it stands out from them.
+constexpr int kPlainFrame = 1;
 const char* const kDarkTransition = "naardonker";
 const char* const kLitTransition = "naardrav";
 constexpr int kDarkFrame = 9;
+constexpr int kButtonPressed = 2;
 
 std::string barName(int n) { return "bar" + std::to_string(n); }
 
-// Entries 1 to 8 of blokArray: 1 for a bar done (level 13) or confirmed (level 27).
-bool marked(Main& m, int n) { return m.blokArray[n] == 1; }
+class BarSelect : public Level {
+ public:
+  using Level::Level;
 
-void layOutBars(Main& m) {
-  m.barhoogte = (m.sceneschermhoogte + 3) / 4;  // the ceiling of H/4
-  for (int n = 1; n <= kBars; ++n) {
-    Clip& bar = m.clip(barName(n));
-    bar.setHeight(m.barhoogte + 2);
-    bar.setWidth(kBarWidth);
-    bar.setY((n - 4.5) * m.barhoogte);
-    bar.gotoAndStop(1);
-    m.blokArray[n] = 0;
+  void describeFields(FieldTable& t) override { t.add("blokArray", blokArray); }
+
+  // The bars' two transitions, and each button's press animation.
+  static std::vector<FrameUse> frameUses(const std::vector<std::string>& buttons) {
+    std::vector<FrameUse> uses;
+    for (int n = 1; n <= kBars; ++n) {
+      uses.emplace_back(barName(n), kDarkTransition);
+      uses.emplace_back(barName(n), kLitTransition);
+    }
+    for (const std::string& button : buttons) uses.emplace_back(button, kButtonPressed);
+    return uses;
   }
-}
 
-// Every press ticks and animates its button, whether or not it changes anything.
-void pressButton(Main& m, const char* button) {
-  m.playSound("sndTik");
-  m.clip(button).gotoAndPlay(2);
-}
+  static std::vector<std::string> names(std::vector<std::string> more) {
+    for (int n = 1; n <= kBars; ++n) more.push_back(barName(n));
+    return more;
+  }
 
-void clearUnmarkedBars(Main& m, int from, int except = 0) {
-  for (int n = from; n <= kBars; ++n)
-    if (n != except && !marked(m, n)) m.clip(barName(n)).gotoAndStop(1);
-}
+ protected:
+  // Entries 1 to 8 of blokArray: 1 for a bar done (level 13) or confirmed (level 27).
+  bool marked(int n) const { return blokArray[n] == 1; }
+
+  void layOutBars() {
+    m.barhoogte = (m.sceneschermhoogte + 3) / 4;  // the ceiling of H/4
+    for (int n = 1; n <= kBars; ++n) {
+      Clip& bar = m.clip(barName(n));
+      bar.setHeight(m.barhoogte + 2);
+      bar.setWidth(kBarWidth);
+      bar.setY((n - 4.5) * m.barhoogte);
+      bar.gotoAndStop(kPlainFrame);
+      blokArray[n] = 0;
+    }
+  }
+
+  // Every press ticks and animates its button, whether or not it changes anything.
+  void pressButton(const char* button) {
+    m.playSound("sndTik");
+    m.clip(button).gotoAndPlay(kButtonPressed);
+  }
+
+  void clearUnmarkedBars(int from, int except = 0) {
+    for (int n = from; n <= kBars; ++n)
+      if (n != except && !marked(n)) m.clip(barName(n)).gotoAndStop(kPlainFrame);
+  }
+
+  std::array<int, kBars + 1> blokArray{};
+};
 
 // ---- Level 13: light a random bar, then walk up to it ----
 
 constexpr int kWalkerBelow = 9;  // the walker's place before it starts, under the bottom bar
 
-bool anyBarFree(Main& m) {
-  for (int n = 1; n <= kBars; ++n)
-    if (!marked(m, n)) return true;
-  return false;
-}
+class WalkToTheLitBar : public BarSelect {
+ public:
+  using BarSelect::BarSelect;
 
-// Within one frame the last bar can be lit, reached and button 1 pressed again, before the frame
-// acts on the success: with every bar done there is nothing to draw, and the press only ticks.
-void onL13LightClick(Main& m) {
-  pressButton(m, "button1");
-  if (!anyBarFree(m)) return;
-  m.rem2 = m.rem1;
-  do {
-    m.rem1 = static_cast<int>(m.randomFraction() * kBars) + 1;
-  } while (marked(m, m.rem1));
-  if (m.rem3 != kWalkerBelow) clearUnmarkedBars(m, 1);
-  m.rem3 = kWalkerBelow;
-  if (m.rem2 != 0 && !marked(m, m.rem2)) m.clip(barName(m.rem2)).gotoAndStop(1);
-  m.clip(barName(m.rem1)).gotoAndPlay(kLitTransition);
-  if (m.buttontel == kBars - 1) m.levelsuccess = true;
-}
-
-void onL13StepClick(Main& m) {
-  pressButton(m, "button2");
-  if (m.rem1 == 0) return;
-  --m.rem3;
-  m.clip(barName(m.rem3)).gotoAndPlay(kDarkTransition);
-  m.rem4 = m.rem3;
-  if (m.rem3 == m.rem1) {
-    ++m.buttontel;
-    m.blokArray[m.rem1] = 1;
-    m.rem3 = kWalkerBelow;
-    m.rem1 = 0;
+  void setUp() override {
+    layOutBars();
+    m.obj("button1").setY(-2 * m.barhoogte);
+    m.obj("button2").setY(2 * m.barhoogte);
+    rem1 = 0;
+    rem2 = 0;
+    rem3 = kWalkerBelow;
+    rem4 = 0;
+    buttontel = 0;
+    listen("button1", Ev::Press, "onL13LightClick", [this] { onL13LightClick(); });
+    listen("button2", Ev::Press, "onL13StepClick", [this] { onL13StepClick(); });
   }
-  clearUnmarkedBars(m, m.rem4 + 1);
-}
 
-void setUpLevel13(Main& m) {
-  layOutBars(m);
-  m.obj("button1").setY(-2 * m.barhoogte);
-  m.obj("button2").setY(2 * m.barhoogte);
-  m.rem1 = 0;
-  m.rem2 = 0;
-  m.rem3 = kWalkerBelow;
-  m.rem4 = 0;
-  m.buttontel = 0;
-  m.listen("button1", Ev::Press, "onL13LightClick", [&m] { onL13LightClick(m); });
-  m.listen("button2", Ev::Press, "onL13StepClick", [&m] { onL13StepClick(m); });
-}
+  void tearDown() override {
+    for (const char* name : {"button1", "button2", "lv6"}) m.obj(name).setVisible(false);
+  }
 
-void tearDownLevel13(Main& m) {
-  m.unlisten("button1", Ev::Press, "onL13LightClick");
-  m.unlisten("button2", Ev::Press, "onL13StepClick");
-  for (const char* name : {"button1", "button2", "lv6"}) m.obj(name).setVisible(false);
-}
+  void describeFields(FieldTable& t) override {
+    BarSelect::describeFields(t);
+    t.add("buttontel", buttontel);
+    t.add("rem1", rem1);
+    t.add("rem2", rem2);
+    t.add("rem3", rem3);
+    t.add("rem4", rem4);
+  }
+
+ private:
+  bool anyBarFree() const {
+    for (int n = 1; n <= kBars; ++n)
+      if (!marked(n)) return true;
+    return false;
+  }
+
+  // Within one frame the last bar can be lit, reached and button 1 pressed again, before the frame
+  // acts on the success: with every bar done there is nothing to draw, and the press only ticks.
+  void onL13LightClick() {
+    pressButton("button1");
+    if (!anyBarFree()) return;
+    rem2 = rem1;
+    do {
+      rem1 = static_cast<int>(m.randomFraction() * kBars) + 1;
+    } while (marked(rem1));
+    if (rem3 != kWalkerBelow) clearUnmarkedBars(1);
+    rem3 = kWalkerBelow;
+    if (rem2 != 0 && !marked(rem2)) m.clip(barName(rem2)).gotoAndStop(kPlainFrame);
+    m.clip(barName(rem1)).gotoAndPlay(kLitTransition);
+    if (buttontel == kBars - 1) m.levelsuccess = true;
+  }
+
+  void onL13StepClick() {
+    pressButton("button2");
+    if (rem1 == 0) return;
+    --rem3;
+    m.clip(barName(rem3)).gotoAndPlay(kDarkTransition);
+    rem4 = rem3;
+    if (rem3 == rem1) {
+      ++buttontel;
+      blokArray[rem1] = 1;
+      rem3 = kWalkerBelow;
+      rem1 = 0;
+    }
+    clearUnmarkedBars(rem4 + 1);
+  }
+
+  int buttontel = 0;  // the bars done
+  int rem1 = 0;       // the lit bar, or 0
+  int rem2 = 0;       // the bar lit before it
+  int rem3 = 0;       // the walker's bar
+  int rem4 = 0;       // the bar the walker reached last
+};
 
 // ---- Level 27: light the bottom bar, move it up, confirm ----
-
-bool othersConfirmed(Main& m, int except) {
-  for (int n = 1; n <= kBars; ++n)
-    if (n != except && !marked(m, n)) return false;
-  return true;
-}
 
 // A confirmed bar that still shows the light goes back to its dark look; one already dark, or
 // darkening, is left as it is.
@@ -125,65 +167,84 @@ void showConfirmed(Clip& bar) {
   if (bar.currentFrame() > kDarkFrame) bar.gotoAndStop(kDarkFrame);
 }
 
-void onL27StartClick(Main& m) {
-  pressButton(m, "button3");
-  m.buttontel = kBars;
-  m.clip(barName(kBars)).gotoAndPlay(kLitTransition);
-  if (othersConfirmed(m, kBars)) m.levelsuccess = true;
-}
+class ConfirmTheLitBar : public BarSelect {
+ public:
+  using BarSelect::BarSelect;
 
-// The light may pass over confirmed bars; a confirmed bar it leaves shows as confirmed again,
-// never as lit.
-void onL27UpClick(Main& m) {
-  pressButton(m, "button1");
-  if (m.buttontel > 0) {
-    --m.buttontel;
-    if (m.buttontel > 0)
-      m.clip(barName(m.buttontel)).gotoAndPlay(kLitTransition);
-    else
-      m.buttontel = 1;  // bar 1 stays lit, without replaying
+  void setUp() override {
+    layOutBars();
+    m.obj("lv9").setY(-2 * m.barhoogte);
+    buttontel = 0;
+    listen("button3", Ev::Press, "onL27StartClick", [this] { onL27StartClick(); });
+    listen("button1", Ev::Press, "onL27UpClick", [this] { onL27UpClick(); });
+    listen("button2", Ev::Press, "onL27ConfirmClick", [this] { onL27ConfirmClick(); });
   }
-  clearUnmarkedBars(m, 1, m.buttontel);
-  for (int n = 1; n <= kBars; ++n)
-    if (n != m.buttontel && marked(m, n)) showConfirmed(m.clip(barName(n)));
-  if (m.buttontel >= 1 && m.buttontel <= kBars && othersConfirmed(m, m.buttontel)) m.levelsuccess = true;
-}
 
-// A confirmed bar turns dark, so that it no longer looks lit.
-void onL27ConfirmClick(Main& m) {
-  pressButton(m, "button2");
-  if (m.buttontel <= 0) return;
-  m.blokArray[m.buttontel] = 1;
-  m.clip(barName(m.buttontel)).gotoAndPlay(kDarkTransition);
-  m.buttontel = 0;
-  if (othersConfirmed(m, 0)) m.levelsuccess = true;
-}
+  void describeFields(FieldTable& t) override {
+    BarSelect::describeFields(t);
+    t.add("buttontel", buttontel);
+  }
 
-void setUpLevel27(Main& m) {
-  layOutBars(m);
-  m.obj("lv9").setY(-2 * m.barhoogte);
-  m.buttontel = 0;
-  m.listen("button3", Ev::Press, "onL27StartClick", [&m] { onL27StartClick(m); });
-  m.listen("button1", Ev::Press, "onL27UpClick", [&m] { onL27UpClick(m); });
-  m.listen("button2", Ev::Press, "onL27ConfirmClick", [&m] { onL27ConfirmClick(m); });
-}
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses = BarSelect::frameUses({"button1", "button2", "button3"});
+    for (int n = 1; n <= kBars; ++n) uses.emplace_back(barName(n), kDarkFrame);
+    return uses;
+  }
 
-void tearDownLevel27(Main& m) {
-  m.unlisten("button3", Ev::Press, "onL27StartClick");
-  m.unlisten("button1", Ev::Press, "onL27UpClick");
-  m.unlisten("button2", Ev::Press, "onL27ConfirmClick");
-  for (const char* name : {"button1", "button2", "button3"}) m.obj(name).setVisible(false);
-}
+  void tearDown() override {
+    for (const char* name : {"button1", "button2", "button3"}) m.obj(name).setVisible(false);
+  }
 
-std::vector<std::string> frameNames(std::vector<std::string> names) {
-  for (int n = 1; n <= kBars; ++n) names.push_back(barName(n));
-  return names;
-}
+ private:
+  bool othersConfirmed(int except) const {
+    for (int n = 1; n <= kBars; ++n)
+      if (n != except && !marked(n)) return false;
+    return true;
+  }
 
-const HookRegistration level13(13, {setUpLevel13, nullptr, tearDownLevel13,
-                                     frameNames({"button1", "button2", "lv6"})});
-const HookRegistration level27(27, {setUpLevel27, nullptr, tearDownLevel27,
-                                     frameNames({"button1", "button2", "button3", "lv9"})});
+  void onL27StartClick() {
+    pressButton("button3");
+    buttontel = kBars;
+    m.clip(barName(kBars)).gotoAndPlay(kLitTransition);
+    if (othersConfirmed(kBars)) m.levelsuccess = true;
+  }
+
+  // The light may pass over confirmed bars; a confirmed bar it leaves shows as confirmed again,
+  // never as lit.
+  void onL27UpClick() {
+    pressButton("button1");
+    if (buttontel > 0) {
+      --buttontel;
+      if (buttontel > 0)
+        m.clip(barName(buttontel)).gotoAndPlay(kLitTransition);
+      else
+        buttontel = 1;  // bar 1 stays lit, without replaying
+    }
+    clearUnmarkedBars(1, buttontel);
+    for (int n = 1; n <= kBars; ++n)
+      if (n != buttontel && marked(n)) showConfirmed(m.clip(barName(n)));
+    if (buttontel >= 1 && buttontel <= kBars && othersConfirmed(buttontel)) m.levelsuccess = true;
+  }
+
+  // A confirmed bar turns dark, so that it no longer looks lit.
+  void onL27ConfirmClick() {
+    pressButton("button2");
+    if (buttontel <= 0) return;
+    blokArray[buttontel] = 1;
+    m.clip(barName(buttontel)).gotoAndPlay(kDarkTransition);
+    buttontel = 0;
+    if (othersConfirmed(0)) m.levelsuccess = true;
+  }
+
+  int buttontel = 0;  // the lit bar, or 0
+};
+
+const LevelRegistration level13(13,
+                                {makeLevel<WalkToTheLitBar>, BarSelect::names({"button1", "button2", "lv6"}),
+                                 BarSelect::frameUses({"button1", "button2"})});
+const LevelRegistration level27(27, {makeLevel<ConfirmTheLitBar>,
+                                     BarSelect::names({"button1", "button2", "button3", "lv9"}),
+                                     ConfirmTheLitBar::frameUses()});
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // the next letter place (47).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,42 +19,61 @@ const char* const kTapHandler = "onTitleWordClickEvent";
 
 std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
-// The number after `prefix` in the touched object's name, or 0 when it is not one of 1 .. count.
-int touchedNumber(const Event& e, const std::string& prefix, int count) {
-  int n = Main::numberAfter(e.currentTarget->name(), prefix);
-  return n >= 1 && n <= count ? n : 0;
-}
-
-// One press handler shared by the `count` objects prefix1 .. prefixN.
-void listenToFamily(Main& m, const std::string& prefix, int count, void (*onTap)(Main&, int)) {
-  for (int n = 1; n <= count; ++n) {
-    m.listen(m.obj(numbered(prefix, n)), Ev::Press, kTapHandler, [&m, prefix, count, onTap](const Event& e) {
-      if (int k = touchedNumber(e, prefix, count)) onTap(m, k);
-    });
-  }
-}
-
-void unlistenFamily(Main& m, const std::string& prefix, int count) {
-  for (int n = 1; n <= count; ++n) m.unlisten(numbered(prefix, n), Ev::Press, kTapHandler);
-}
-
-// rem1 .. rem4 by number: the four places of levels 32, 45 and 47.
-int& remField(Main& m, int n) { return m.remAt(n); }
-
-bool remsAre(Main& m, const std::array<int, 4>& want) {
-  for (int n = 1; n <= 4; ++n)
-    if (remField(m, n) != want[n - 1]) return false;
-  return true;
-}
-
 std::vector<std::string> familyNames(const std::string& prefix, int count, std::vector<std::string> more) {
   for (int n = 1; n <= count; ++n) more.push_back(numbered(prefix, n));
   return more;
 }
 
+// The same frame use for each of prefix1 .. prefixN.
+void askOfFamily(std::vector<FrameUse>& uses, const std::string& prefix, int count, const FrameUse& use) {
+  for (int n = 1; n <= count; ++n) {
+    FrameUse each = use;
+    each.clip = numbered(prefix, n);
+    uses.push_back(each);
+  }
+}
+
+class TitleWord : public Level {
+ public:
+  using Level::Level;
+
+ protected:
+  // One press handler shared by the `count` objects prefix1 .. prefixN; it hears the touched
+  // object's number.
+  void listenToFamily(const std::string& prefix, int count, const std::function<void(int)>& onTap) {
+    for (int n = 1; n <= count; ++n) {
+      listen(m.obj(numbered(prefix, n)), Ev::Press, kTapHandler, [prefix, count, onTap](const Event& e) {
+        int k = Main::numberAfter(e.currentTarget->name(), prefix);
+        if (k >= 1 && k <= count) onTap(k);
+      });
+    }
+  }
+};
+
+// Levels 32, 45 and 47 keep one value for each of four places, rem1 .. rem4.
+class FourPlaces : public TitleWord {
+ public:
+  using TitleWord::TitleWord;
+
+  void describeFields(FieldTable& t) override {
+    static constexpr std::array<const char*, 4> kNames = {"rem1", "rem2", "rem3", "rem4"};
+    for (int n = 1; n <= 4; ++n) t.add(kNames[n - 1], remAt(n));
+  }
+
+ protected:
+  int& remAt(int n) { return rem[n - 1]; }
+  bool remsAre(const std::array<int, 4>& want) const { return rem == want; }
+
+  std::array<int, 4> rem{};
+};
+
 // ---- Level 18: pipes that draw the letters ----
 
 constexpr int kPipeCount18 = 34;
+const char* const kPipeAtRest18 = "p1";     // the first state, shown without its animation
+const char* const kPipeTurnTo18 = "naarp";  // + the state: the animation into that state
+constexpr int kTurningStates18 = 4;
+constexpr int kFlippingStates18 = 2;
 
 struct Pipe18 {
   bool turns;    // a turning pipe has four states; the others flip between two
@@ -75,38 +95,62 @@ constexpr std::array<Pipe18, kPipeCount18> kPipes18 = {{
 }};
 // clang-format on
 
-bool wordDrawn18(Main& m) {
-  for (int n = 1; n <= kPipeCount18; ++n)
-    if (m.blokArray[n] != kPipes18[n - 1].solution) return false;
-  return true;
-}
+class PipeWord : public TitleWord {
+ public:
+  using TitleWord::TitleWord;
 
-void onL18ButtonClickEvent(Main& m, int k) {
-  m.klikbut = k;
-  m.playSound("sndBip");
-  int& state = m.blokArray[k];
-  if (kPipes18[k - 1].turns)
-    state = state % 4 + 1;
-  else
-    state = state == 1 ? 2 : 1;
-  m.clip(numbered("p", k)).gotoAndPlay(numbered("naarp", state));
-  if (wordDrawn18(m)) m.levelsuccess = true;
-}
-
-void setUpLevel18(Main& m) {
-  m.klikbut = 0;
-  for (int n = 1; n <= kPipeCount18; ++n) {
-    m.clip(numbered("p", n)).gotoAndStop("p1");
-    m.blokArray[n] = 1;
+  void setUp() override {
+    klikbut = 0;
+    for (int n = 1; n <= kPipeCount18; ++n) {
+      m.clip(numbered("p", n)).gotoAndStop(kPipeAtRest18);
+      blokArray[n] = 1;
+    }
+    listenToFamily("button", kPipeCount18, [this](int k) { onL18ButtonClickEvent(k); });
   }
-  listenToFamily(m, "button", kPipeCount18, onL18ButtonClickEvent);
-}
 
-void tearDownLevel18(Main& m) {
-  unlistenFamily(m, "button", kPipeCount18);
-  m.obj("zwart").setVisible(false);
-  m.obj("lv36").setVisible(false);
-}
+  void tearDown() override {
+    m.obj("zwart").setVisible(false);
+    m.obj("lv36").setVisible(false);
+  }
+
+  void describeFields(FieldTable& t) override {
+    t.add("klikbut", klikbut);
+    t.add("blokArray", blokArray);
+  }
+
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses;
+    for (int n = 1; n <= kPipeCount18; ++n) {
+      const std::string pipe = numbered("p", n);
+      uses.emplace_back(pipe, kPipeAtRest18);
+      int states = kPipes18[n - 1].turns ? kTurningStates18 : kFlippingStates18;
+      for (int state = 1; state <= states; ++state) uses.emplace_back(pipe, numbered(kPipeTurnTo18, state));
+    }
+    return uses;
+  }
+
+ private:
+  bool wordDrawn() const {
+    for (int n = 1; n <= kPipeCount18; ++n)
+      if (blokArray[n] != kPipes18[n - 1].solution) return false;
+    return true;
+  }
+
+  void onL18ButtonClickEvent(int k) {
+    klikbut = k;
+    m.playSound("sndBip");
+    int& state = blokArray[k];
+    if (kPipes18[k - 1].turns)
+      state = state % kTurningStates18 + 1;
+    else
+      state = state == 1 ? 2 : 1;
+    m.clip(numbered("p", k)).gotoAndPlay(numbered(kPipeTurnTo18, state));
+    if (wordDrawn()) m.levelsuccess = true;
+  }
+
+  int klikbut = 0;                                // the pipe tapped last
+  std::array<int, kPipeCount18 + 1> blokArray{};  // entries 1 .. 34: each pipe's state
+};
 
 // ---- Level 24: ball shapes stacked two to a letter ----
 
@@ -116,81 +160,126 @@ constexpr int kShapes24 = 8;
 constexpr std::array<int, kDisplays24> kStart24 = {7, 7, 8, 7, 2, 7, 8, 8};
 // The shape that completes each display's half; no two halves look alike, so each display accepts one shape.
 constexpr std::array<int, kDisplays24> kAccepted24 = {8, 1, 4, 2, 7, 3, 5, 6};
+// A display shows shape n at label "b" + n, and turns to it through "naarb" + n.
+const char* const kShapeShown24 = "b";
+const char* const kShapeTurnTo24 = "naarb";
+constexpr int kKeyAtRest24 = 1;
+constexpr int kKeyPressed24 = 2;
+constexpr int kFlashPlays24 = 2;
 
-bool lettersDrawn24(Main& m) {
-  for (int n = 1; n <= kDisplays24; ++n)
-    if (m.blokArray[n] != kAccepted24[n - 1]) return false;
-  return true;
-}
+class BallWord : public TitleWord {
+ public:
+  using TitleWord::TitleWord;
 
-void onL24ButtonClickEvent(Main& m, int k) {
-  if (m.levelsuccess) return;
-  m.klikbut = k;
-  m.playSound("sndBip");
-  m.clip(numbered("b", k)).gotoAndPlay(2);
-  m.buttontel = m.blokArray[k] % kShapes24 + 1;
-  m.blokArray[k] = m.buttontel;
-  m.clip(numbered("d", k)).gotoAndPlay(numbered("naarb", m.buttontel));
-  if (lettersDrawn24(m)) {
-    m.levelsuccess = true;
-    Clip& flash = m.clip("wit");
-    flash.setVisible(true);
-    flash.gotoAndPlay(2);
+  void setUp() override {
+    klikbut = 0;
+    buttontel = 0;
+    for (int n = 1; n <= kDisplays24; ++n) {
+      blokArray[n] = kStart24[n - 1];
+      m.clip(numbered("d", n)).gotoAndStop(numbered(kShapeShown24, kStart24[n - 1]));
+      m.clip(numbered("b", n)).gotoAndStop(kKeyAtRest24);
+    }
+    // The success flash stays out of sight until it plays.
+    m.obj("wit").setVisible(false);
+    listenToFamily("button", kDisplays24, [this](int k) { onL24ButtonClickEvent(k); });
   }
-}
 
-void setUpLevel24(Main& m) {
-  m.klikbut = 0;
-  m.buttontel = 0;
-  for (int n = 1; n <= kDisplays24; ++n) {
-    m.blokArray[n] = kStart24[n - 1];
-    m.clip(numbered("d", n)).gotoAndStop(numbered("b", kStart24[n - 1]));
-    m.clip(numbered("b", n)).gotoAndStop(1);
+  void tearDown() override { m.obj("lv5").setVisible(false); }
+
+  void describeFields(FieldTable& t) override {
+    t.add("klikbut", klikbut);
+    t.add("buttontel", buttontel);
+    t.add("blokArray", blokArray);
   }
-  // The success flash stays out of sight until it plays.
-  m.obj("wit").setVisible(false);
-  listenToFamily(m, "button", kDisplays24, onL24ButtonClickEvent);
-}
 
-void tearDownLevel24(Main& m) {
-  unlistenFamily(m, "button", kDisplays24);
-  m.obj("lv5").setVisible(false);
-}
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses = {{"wit", kFlashPlays24}};
+    askOfFamily(uses, "b", kDisplays24, {"", kKeyPressed24});
+    for (int n = 1; n <= kDisplays24; ++n) {
+      const std::string display = numbered("d", n);
+      uses.emplace_back(display, numbered(kShapeShown24, kStart24[n - 1]));
+      for (int shape = 1; shape <= kShapes24; ++shape)
+        uses.emplace_back(display, numbered(kShapeTurnTo24, shape));
+    }
+    return uses;
+  }
+
+ private:
+  bool lettersDrawn() const {
+    for (int n = 1; n <= kDisplays24; ++n)
+      if (blokArray[n] != kAccepted24[n - 1]) return false;
+    return true;
+  }
+
+  void onL24ButtonClickEvent(int k) {
+    if (m.levelsuccess) return;
+    klikbut = k;
+    m.playSound("sndBip");
+    m.clip(numbered("b", k)).gotoAndPlay(kKeyPressed24);
+    buttontel = blokArray[k] % kShapes24 + 1;
+    blokArray[k] = buttontel;
+    m.clip(numbered("d", k)).gotoAndPlay(numbered(kShapeTurnTo24, buttontel));
+    if (lettersDrawn()) {
+      m.levelsuccess = true;
+      Clip& flash = m.clip("wit");
+      flash.setVisible(true);
+      flash.gotoAndPlay(kFlashPlays24);
+    }
+  }
+
+  int klikbut = 0;                               // the display tapped last
+  int buttontel = 0;                             // the shape it turned to
+  std::array<int, kDisplays24 + 1> blokArray{};  // entries 1 .. 8: each display's shape
+};
 
 // ---- Level 32: four letters, four buttons ----
 
 const std::array<const char*, 4> kLetters32 = {"d", "r", "a", "v"};
+constexpr int kLooks32 = 3;
 // The frames that show D, R, A and V.
 constexpr std::array<int, 4> kWord32 = {3, 3, 2, 2};
 
-void showLetters32(Main& m) {
-  for (int n = 1; n <= 4; ++n) m.clip(kLetters32[n - 1]).gotoAndStop(remField(m, n));
-}
+class CycledLetters : public FourPlaces {
+ public:
+  using FourPlaces::FourPlaces;
 
-void onL32ButtonClickEvent(Main& m, int n) {
-  m.playSound("sndBip");
-  int& look = remField(m, n);
-  look = look % 3 + 1;
-  showLetters32(m);
-  if (remsAre(m, kWord32)) m.levelsuccess = true;
-}
+  void setUp() override {
+    for (int n = 1; n <= 4; ++n) remAt(n) = 1;
+    m.obj("wit").setVisible(false);
+    showLetters();
+    listenToFamily("button", 4, [this](int n) { onL32ButtonClickEvent(n); });
+  }
 
-void setUpLevel32(Main& m) {
-  for (int n = 1; n <= 4; ++n) remField(m, n) = 1;
-  m.obj("wit").setVisible(false);
-  showLetters32(m);
-  listenToFamily(m, "button", 4, onL32ButtonClickEvent);
-}
+  void tearDown() override {
+    m.obj("wit").setVisible(true);
+    m.obj("lv19").setVisible(false);
+  }
 
-void tearDownLevel32(Main& m) {
-  m.obj("wit").setVisible(true);
-  unlistenFamily(m, "button", 4);
-  m.obj("lv19").setVisible(false);
-}
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses;
+    for (const char* letter : kLetters32) uses.emplace_back(letter, kLooks32);
+    return uses;
+  }
+
+ private:
+  void showLetters() {
+    for (int n = 1; n <= 4; ++n) m.clip(kLetters32[n - 1]).gotoAndStop(remAt(n));
+  }
+
+  void onL32ButtonClickEvent(int n) {
+    m.playSound("sndBip");
+    int& look = remAt(n);
+    look = look % kLooks32 + 1;
+    showLetters();
+    if (remsAre(kWord32)) m.levelsuccess = true;
+  }
+};
 
 // ---- Level 39: tap the letters in order ----
 
 constexpr int kTiles39 = 15;
+constexpr int kTileAtRest39 = 1;
+const char* const kTileTapped39 = "naardonker";
 
 // The letter a tile adds to the record: only four tiles are the word's own letters.
 char tileLetter39(int tile) {
@@ -208,51 +297,76 @@ char tileLetter39(int tile) {
   }
 }
 
-// The four slots under the tiles show the record: the word's letters as they are, a decoy as an
-// X, so that every tap shows where it went and a wrong one shows as wrong.
-void showRecord39(Main& m) {
-  for (size_t i = 0; i < 4; ++i) {
-    std::string shown;
-    if (i < m.solstring.size())
-      shown = m.solstring[i] == 'x' ? "X" : std::string(1, char(m.solstring[i] - 'a' + 'A'));
-    m.text(numbered("l39slot", int(i) + 1)).setText(shown);
+class MirroredTiles : public TitleWord {
+ public:
+  using TitleWord::TitleWord;
+
+  void setUp() override {
+    solstring.clear();
+    klikbut = 0;
+    showRecord();
+    listenToFamily("buttoon", kTiles39, [this](int k) { onL39ButtonClickEvent(k); });
+    for (int n = 1; n <= kTiles39; ++n) m.clip(numbered("blook", n)).gotoAndStop(kTileAtRest39);
   }
-}
 
-void onL39ButtonClickEvent(Main& m, int k) {
-  m.klikbut = k;
-  m.playSound("sndBip");
-  m.clip(numbered("blook", k)).gotoAndPlay("naardonker");
-  m.solstring += tileLetter39(k);
-  if (m.solstring.size() == 5) m.solstring.erase(0, 1);
-  showRecord39(m);
-  if (m.solstring == "drav") m.levelsuccess = true;
-}
-
-void setUpLevel39(Main& m) {
-  m.solstring.clear();
-  m.klikbut = 0;
-  showRecord39(m);
-  listenToFamily(m, "buttoon", kTiles39, onL39ButtonClickEvent);
-  for (int n = 1; n <= kTiles39; ++n) m.clip(numbered("blook", n)).gotoAndStop(1);
-}
-
-void tearDownLevel39(Main& m) {
-  unlistenFamily(m, "buttoon", kTiles39);
-  for (int n = 1; n <= kTiles39; ++n) {
-    m.obj(numbered("buttoon", n)).setVisible(false);
-    m.obj(numbered("blook", n)).setVisible(false);
+  void tearDown() override {
+    for (int n = 1; n <= kTiles39; ++n) {
+      m.obj(numbered("buttoon", n)).setVisible(false);
+      m.obj(numbered("blook", n)).setVisible(false);
+    }
+    m.obj("lv5zadiv").setVisible(false);
+    m.obj("lv5arrows").setVisible(false);
+    for (int n = 1; n <= 4; ++n) m.obj(numbered("l39slot", n)).setVisible(false);
   }
-  m.obj("lv5zadiv").setVisible(false);
-  m.obj("lv5arrows").setVisible(false);
-  for (int n = 1; n <= 4; ++n) m.obj(numbered("l39slot", n)).setVisible(false);
-}
+
+  void describeFields(FieldTable& t) override {
+    t.add("klikbut", klikbut);
+    t.add("solstring", solstring);
+  }
+
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses;
+    askOfFamily(uses, "blook", kTiles39, {"", kTileTapped39});
+    return uses;
+  }
+
+ private:
+  // The four slots under the tiles show the record: the word's letters as they are, a decoy as an
+  // X, so that every tap shows where it went and a wrong one shows as wrong.
+  void showRecord() {
+    for (size_t i = 0; i < 4; ++i) {
+      std::string shown;
+      if (i < solstring.size())
+        shown = solstring[i] == 'x' ? "X" : std::string(1, char(solstring[i] - 'a' + 'A'));
+      m.text(numbered("l39slot", int(i) + 1)).setText(shown);
+    }
+  }
+
+  void onL39ButtonClickEvent(int k) {
+    klikbut = k;
+    m.playSound("sndBip");
+    m.clip(numbered("blook", k)).gotoAndPlay(kTileTapped39);
+    solstring += tileLetter39(k);
+    if (solstring.size() == 5) solstring.erase(0, 1);
+    showRecord();
+    if (solstring == "drav") m.levelsuccess = true;
+  }
+
+  int klikbut = 0;        // the tile tapped last
+  std::string solstring;  // the letters of the last four tiles tapped, oldest first ("x" for a decoy)
+};
 
 // ---- Level 45: the calculator upside down ----
 
+constexpr int kDigits45 = 4;
+constexpr int kSegments45 = 7;
 constexpr int kSegmentOff = 1;
 constexpr int kSegmentOn = 2;
 constexpr int kSegmentFixed = 3;
+constexpr int kFixedDigit45 = 2;
+constexpr int kKeys45 = 3;
+constexpr int kKeyAtRest45 = 2;
+const char* const kKeyPressed45 = "naardrav";
 
 // The segments lit for each value: 1 top, 2 upper left, 3 upper right, 4 middle, 5 lower left, 6 lower right,
 // 7 bottom.
@@ -270,66 +384,82 @@ const std::array<std::vector<int>, 10> kDigitSegments = {{{1, 2, 3, 5, 6, 7},
 // one.
 const std::vector<int> kFixedGlyph = {2, 3, 4, 5, 6, 7};
 // Which digit each button steps: button 1 digit 1, button 2 digit 3, button 3 digit 4.
-constexpr std::array<int, 3> kButtonDigit45 = {1, 3, 4};
+constexpr std::array<int, kKeys45> kButtonDigit45 = {1, 3, 4};
 // 3, 7 and 8 held upside down; digit 2 is fixed and not judged.
 constexpr int kAnswerDigit1 = 3;
 constexpr int kAnswerDigit3 = 7;
 constexpr int kAnswerDigit4 = 8;
 
-void setSegment(Main& m, int position, int segment, int frame) {
-  if (Clip* bar = m.objIn(numbered("dig", position), numbered("bar", segment)).asClip())
-    bar->gotoAndStop(frame);
+std::string segmentPath(int position, int segment) {
+  return numbered("dig", position) + "/" + numbered("bar", segment);
 }
 
-void lightSegments(Main& m, int position, const std::vector<int>& segments, int frame) {
-  for (int segment = 1; segment <= 7; ++segment) setSegment(m, position, segment, kSegmentOff);
-  for (int segment : segments) setSegment(m, position, segment, frame);
-}
+class UpsideDownCalculator : public FourPlaces {
+ public:
+  using FourPlaces::FourPlaces;
 
-void zetdigit7(Main& m, int position, int value) {
-  if (position == 2)
-    lightSegments(m, position, kFixedGlyph, kSegmentFixed);
-  else if (value >= 0 && value <= 9)
-    lightSegments(m, position, kDigitSegments[value], kSegmentOn);
-  if (m.rem1 == kAnswerDigit1 && m.rem3 == kAnswerDigit3 && m.rem4 == kAnswerDigit4) m.levelsuccess = true;
-}
+  void setUp() override {
+    remAt(1) = 0;
+    remAt(3) = 0;
+    remAt(4) = 0;
+    m.obj("wit").setVisible(false);
+    for (int n = 1; n <= kKeys45; ++n) m.clip(numbered("button", n)).gotoAndStop(kKeyAtRest45);
+    listenToFamily("button", kKeys45, [this](int n) { onL45ButtonClickEvent(n); });
+    for (int position = 1; position <= kDigits45; ++position) zetdigit7(position, 0);
+  }
 
-void onL45ButtonClickEvent(Main& m, int n) {
-  m.playSound("sndBip");
-  m.clip(numbered("button", n)).gotoAndPlay("naardrav");
-  int position = kButtonDigit45[n - 1];
-  int& value = remField(m, position);
-  value = (value + 1) % 10;
-  zetdigit7(m, position, value);
-}
+  void tearDown() override {
+    for (int n = 1; n <= kKeys45; ++n) m.obj(numbered("button", n)).setVisible(false);
+    m.obj("wit").setVisible(true);
+    m.obj("lv27").setVisible(false);
+  }
 
-void setUpLevel45(Main& m) {
-  m.rem1 = 0;
-  m.rem3 = 0;
-  m.rem4 = 0;
-  m.obj("wit").setVisible(false);
-  for (int n = 1; n <= 3; ++n) m.clip(numbered("button", n)).gotoAndStop(2);
-  listenToFamily(m, "button", 3, onL45ButtonClickEvent);
-  zetdigit7(m, 1, 0);
-  zetdigit7(m, 2, 0);
-  zetdigit7(m, 3, 0);
-  zetdigit7(m, 4, 0);
-}
+  static std::vector<std::string> names() {
+    std::vector<std::string> names = familyNames("button", kKeys45, {"wit", "lv27"});
+    for (int digit = 1; digit <= kDigits45; ++digit)
+      for (int segment = 1; segment <= kSegments45; ++segment) names.push_back(segmentPath(digit, segment));
+    return names;
+  }
 
-void tearDownLevel45(Main& m) {
-  unlistenFamily(m, "button", 3);
-  for (int n = 1; n <= 3; ++n) m.obj(numbered("button", n)).setVisible(false);
-  m.obj("wit").setVisible(true);
-  m.obj("lv27").setVisible(false);
-}
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses;
+    askOfFamily(uses, "button", kKeys45, {"", kKeyAtRest45});
+    askOfFamily(uses, "button", kKeys45, {"", kKeyPressed45});
+    for (int digit = 1; digit <= kDigits45; ++digit)
+      for (int segment = 1; segment <= kSegments45; ++segment)
+        uses.emplace_back(segmentPath(digit, segment), digit == kFixedDigit45 ? kSegmentFixed : kSegmentOn);
+    return uses;
+  }
 
-std::vector<std::string> frameNames45() {
-  std::vector<std::string> names = familyNames("button", 3, {"wit", "lv27"});
-  for (int digit = 1; digit <= 4; ++digit)
-    for (int segment = 1; segment <= 7; ++segment)
-      names.push_back(numbered("dig", digit) + "/" + numbered("bar", segment));
-  return names;
-}
+ private:
+  void setSegment(int position, int segment, int frame) {
+    if (Clip* bar = m.objIn(numbered("dig", position), numbered("bar", segment)).asClip())
+      bar->gotoAndStop(frame);
+  }
+
+  void lightSegments(int position, const std::vector<int>& segments, int frame) {
+    for (int segment = 1; segment <= kSegments45; ++segment) setSegment(position, segment, kSegmentOff);
+    for (int segment : segments) setSegment(position, segment, frame);
+  }
+
+  void zetdigit7(int position, int value) {
+    if (position == kFixedDigit45)
+      lightSegments(position, kFixedGlyph, kSegmentFixed);
+    else if (value >= 0 && value <= 9)
+      lightSegments(position, kDigitSegments[value], kSegmentOn);
+    if (remAt(1) == kAnswerDigit1 && remAt(3) == kAnswerDigit3 && remAt(4) == kAnswerDigit4)
+      m.levelsuccess = true;
+  }
+
+  void onL45ButtonClickEvent(int n) {
+    m.playSound("sndBip");
+    m.clip(numbered("button", n)).gotoAndPlay(kKeyPressed45);
+    int position = kButtonDigit45[n - 1];
+    int& value = remAt(position);
+    value = (value + 1) % 10;
+    zetdigit7(position, value);
+  }
+};
 
 // ---- Level 47: an alphabet counter ----
 
@@ -338,72 +468,104 @@ constexpr std::array<int, 4> kWord47 = {4, 18, 1, 22};  // D R A V
 // Two other entries the backdrop answers: DRAW, one letter off, and the word backwards, VARD.
 constexpr std::array<int, 4> kNearMiss47 = {4, 18, 1, 23};
 constexpr std::array<int, 4> kBackwards47 = {22, 1, 18, 4};
+constexpr int kBackdropPlain47 = 1;
+constexpr int kBackdropNearMiss47 = 2;
+constexpr int kBackdropBackwards47 = 3;
+constexpr int kButtonPressed47 = 2;
 
-void onL47Button1ClickEvent(Main& m) {
-  m.playSound("sndTik");
-  m.clip("button1").gotoAndPlay(2);
-  m.kliktel = m.kliktel % kAlphabet + 1;
-}
+class AlphabetCounter : public FourPlaces {
+ public:
+  using FourPlaces::FourPlaces;
 
-void showEntryOnBackdrop47(Main& m) {
-  int frame = remsAre(m, kNearMiss47) ? 2 : remsAre(m, kBackwards47) ? 3 : 1;
-  m.clip("zwart").gotoAndStop(frame);
-}
-
-// A press without counting passes over its place, which keeps what it showed.
-void onL47Button2ClickEvent(Main& m) {
-  m.playSound("sndTik");
-  m.clip("button2").gotoAndPlay(2);
-  m.buttontel = m.buttontel % 4 + 1;
-  if (m.kliktel != 0) {
-    remField(m, m.buttontel) = m.kliktel;
-    Clip& place = m.clip(numbered("l", m.buttontel));
-    place.gotoAndStop(m.kliktel);
-    place.setVisible(true);
+  void setUp() override {
+    for (int n = 1; n <= 4; ++n) {
+      Clip& place = m.clip(numbered("l", n));
+      place.gotoAndStop(1);
+      place.setVisible(false);
+      remAt(n) = 0;
+    }
+    buttontel = 0;
+    kliktel = 0;
+    m.clip("zwart").gotoAndStop(kBackdropPlain47);
+    m.obj("zwart").setVisible(true);
+    listen("button1", Ev::Press, "onL47Button1ClickEvent", [this] { onL47Button1ClickEvent(); });
+    listen("button2", Ev::Press, "onL47Button2ClickEvent", [this] { onL47Button2ClickEvent(); });
   }
-  m.kliktel = 0;
-  showEntryOnBackdrop47(m);
-  if (remsAre(m, kWord47)) m.levelsuccess = true;
-}
 
-void setUpLevel47(Main& m) {
-  for (int n = 1; n <= 4; ++n) {
-    Clip& place = m.clip(numbered("l", n));
-    place.gotoAndStop(1);
-    place.setVisible(false);
-    remField(m, n) = 0;
+  void tearDown() override {
+    for (const char* name : {"zwart", "lv35", "button1", "button2"}) m.obj(name).setVisible(false);
   }
-  m.buttontel = 0;
-  m.kliktel = 0;
-  m.clip("zwart").gotoAndStop(1);
-  m.obj("zwart").setVisible(true);
-  m.listen("button1", Ev::Press, "onL47Button1ClickEvent", [&m] { onL47Button1ClickEvent(m); });
-  m.listen("button2", Ev::Press, "onL47Button2ClickEvent", [&m] { onL47Button2ClickEvent(m); });
-}
 
-void tearDownLevel47(Main& m) {
-  m.unlisten("button1", Ev::Press, "onL47Button1ClickEvent");
-  m.unlisten("button2", Ev::Press, "onL47Button2ClickEvent");
-  for (const char* name : {"zwart", "lv35", "button1", "button2"}) m.obj(name).setVisible(false);
-}
+  void describeFields(FieldTable& t) override {
+    FourPlaces::describeFields(t);
+    t.add("buttontel", buttontel);
+    t.add("kliktel", kliktel);
+  }
 
-const HookRegistration level18(18, {setUpLevel18, nullptr, tearDownLevel18,
+  static std::vector<FrameUse> frameUses() {
+    std::vector<FrameUse> uses = {
+        {"button1", kButtonPressed47}, {"button2", kButtonPressed47}, {"zwart", kBackdropBackwards47}};
+    askOfFamily(uses, "l", 4, {"", kAlphabet});
+    return uses;
+  }
+
+ private:
+  void onL47Button1ClickEvent() {
+    m.playSound("sndTik");
+    m.clip("button1").gotoAndPlay(kButtonPressed47);
+    kliktel = kliktel % kAlphabet + 1;
+  }
+
+  void showEntryOnBackdrop() {
+    int frame = remsAre(kNearMiss47)    ? kBackdropNearMiss47
+                : remsAre(kBackwards47) ? kBackdropBackwards47
+                                        : kBackdropPlain47;
+    m.clip("zwart").gotoAndStop(frame);
+  }
+
+  // A press without counting passes over its place, which keeps what it showed.
+  void onL47Button2ClickEvent() {
+    m.playSound("sndTik");
+    m.clip("button2").gotoAndPlay(kButtonPressed47);
+    buttontel = buttontel % 4 + 1;
+    if (kliktel != 0) {
+      remAt(buttontel) = kliktel;
+      Clip& place = m.clip(numbered("l", buttontel));
+      place.gotoAndStop(kliktel);
+      place.setVisible(true);
+    }
+    kliktel = 0;
+    showEntryOnBackdrop();
+    if (remsAre(kWord47)) m.levelsuccess = true;
+  }
+
+  int buttontel = 0;  // the place button 2 wrote last, 1 .. 4
+  int kliktel = 0;    // the letter counted so far, 1 .. 26, or 0
+};
+
+const LevelRegistration level18(18, {makeLevel<PipeWord>,
                                      familyNames("p", kPipeCount18,
-                                                 familyNames("button", kPipeCount18, {"zwart", "lv36"}))});
-const HookRegistration level24(
-    24, {setUpLevel24, nullptr, tearDownLevel24,
-         familyNames("d", kDisplays24,
-                     familyNames("button", kDisplays24, familyNames("b", kDisplays24, {"wit", "lv5"})))});
-const HookRegistration level32(32, {setUpLevel32, nullptr, tearDownLevel32,
-                                     familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"})});
-const HookRegistration level39(39, {setUpLevel39, nullptr, tearDownLevel39,
+                                                 familyNames("button", kPipeCount18, {"zwart", "lv36"})),
+                                     PipeWord::frameUses()});
+const LevelRegistration level24(24, {makeLevel<BallWord>,
+                                     familyNames("d", kDisplays24,
+                                                 familyNames("button", kDisplays24,
+                                                             familyNames("b", kDisplays24, {"wit", "lv5"}))),
+                                     BallWord::frameUses()});
+const LevelRegistration level32(32, {makeLevel<CycledLetters>,
+                                     familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"}),
+                                     CycledLetters::frameUses()});
+const LevelRegistration level39(39, {makeLevel<MirroredTiles>,
                                      familyNames("blook", kTiles39,
                                                  familyNames("buttoon", kTiles39,
                                                              {"lv5zadiv", "lv5arrows", "l39slot1", "l39slot2",
-                                                              "l39slot3", "l39slot4"}))});
-const HookRegistration level45(45, {setUpLevel45, nullptr, tearDownLevel45, frameNames45()});
-const HookRegistration level47(47, {setUpLevel47, nullptr, tearDownLevel47,
-                                     familyNames("l", 4, {"button1", "button2", "zwart", "lv35"})});
+                                                              "l39slot3", "l39slot4"})),
+                                     MirroredTiles::frameUses()});
+const LevelRegistration level45(45, {makeLevel<UpsideDownCalculator>, UpsideDownCalculator::names(),
+                                     UpsideDownCalculator::frameUses()});
+const LevelRegistration level47(47, {makeLevel<AlphabetCounter>,
+                                     familyNames("l", 4, {"button1", "button2", "zwart", "lv35"}),
+                                     AlphabetCounter::frameUses()});
 
 }  // namespace
 

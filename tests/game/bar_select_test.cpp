@@ -33,7 +33,7 @@ class Bars : public GameTest {
   int frameOf(int n) { return std::stoi(value(bar(n) + ".frame")); }
   int marked() {
     int count = 0;
-    for (int n = 1; n <= 8; ++n) count += game().blokArray[n];
+    for (int n = 1; n <= 8; ++n) count += levelArray("blokArray")[n];
     return count;
   }
 };
@@ -47,17 +47,17 @@ TEST_F(Bars, Level13WalksUpToTheLitBarWhichStaysDone) {
   play(taps("1") + "expect bar3.frame " + std::to_string(kLitFrame));
   play(taps("2 2") + "expect bar7.frame 2\nexpect bar8.frame 1\nexpect bar3.frame " +
        std::to_string(kLitFrame));
-  EXPECT_EQ(game().rem3, 7);
+  EXPECT_EQ(levelField<int>("rem3"), 7);
   // A new draw clears the walker and the old target.
   play(taps("1") + "expect bar7.frame 1\nexpect bar3.frame 1\nexpect bar4.frame " +
        std::to_string(kLitFrame));
-  EXPECT_EQ(game().rem3, 9);
+  EXPECT_EQ(levelField<int>("rem3"), 9);
   play(taps("2 2 2 2") + "frames 1");
-  EXPECT_EQ(game().rem3, 5);
+  EXPECT_EQ(levelField<int>("rem3"), 5);
   play(taps("2") + "frames 10\nexpect bar4.frame " + std::to_string(kDarkFrame));
-  EXPECT_EQ(game().blokArray[4], 1);
-  EXPECT_EQ(game().buttontel, 1);
-  EXPECT_EQ(game().rem1, 0);
+  EXPECT_EQ(levelArray("blokArray")[4], 1);
+  EXPECT_EQ(levelField<int>("buttontel"), 1);
+  EXPECT_EQ(levelField<int>("rem1"), 0);
   for (int n = 5; n <= 8; ++n) EXPECT_EQ(frameOf(n), 1) << n;
   EXPECT_EQ(count("sound sndTik"), 9);
 }
@@ -67,7 +67,7 @@ TEST_F(Bars, Level13WalkerPassesDoneBarsWithoutUndoingThem) {
   startLevel(13);
   play(taps("1 2 2 2 2 2 2  1 2 2 2 2 2  1 2 2") + "frames 10");  // bars 3, 4 and 7 done
   play(taps("1 2 2") + "expect bar7.frame 2");
-  EXPECT_EQ(game().rem3, 7);
+  EXPECT_EQ(levelField<int>("rem3"), 7);
   play(taps("2") + "frames 10");
   EXPECT_EQ(frameOf(7), kDarkFrame);
   EXPECT_EQ(frameOf(8), 1);
@@ -77,7 +77,7 @@ TEST_F(Bars, Level13WalkerPassesDoneBarsWithoutUndoingThem) {
 TEST_F(Bars, Level13StepKeyWithNothingLitOnlyTicks) {
   startLevel(13);
   play(taps("2 2") + "expect button2.frame 2");
-  EXPECT_EQ(game().rem3, 9);
+  EXPECT_EQ(levelField<int>("rem3"), 9);
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(frameOf(n), 1) << n;
   EXPECT_EQ(count("sound sndTik"), 2);
 }
@@ -88,7 +88,7 @@ TEST_F(Bars, Level13SolvedByTheLightingAfterTheSeventhArrival) {
   startLevel(13);
   play(taps("1 2 2 2 2 2 2  1 2 2 2 2 2  1 2 2  1 2 2 2 2 2 2 2  1 2 2 2  1 2 2 2 2 2 2 2 2  1 2"));
   play("frames 1\nexpect lvl 13");
-  EXPECT_EQ(game().buttontel, 7);
+  EXPECT_EQ(levelField<int>("buttontel"), 7);
   play(taps("1 2 2 2 2"));
   EXPECT_EQ(marked(), 8);
   play(taps("1") + "expect lvl 13\nframes 1\nexpect lvl 14\nexpect button1.visible 0\nexpect lv6.visible 0");
@@ -110,9 +110,9 @@ class Level27Keys : public Bars, public ::testing::WithParamInterface<KeyCase> {
 TEST_P(Level27Keys, KeysLightMoveAndConfirm) {
   const KeyCase& c = GetParam();
   startLevel(27);
-  for (int n : c.confirmed) game().blokArray[n] = 1;
+  for (int n : c.confirmed) levelArray("blokArray")[n] = 1;
   play(taps(c.keys));
-  EXPECT_EQ(game().buttontel, c.lit);
+  EXPECT_EQ(levelField<int>("buttontel"), c.lit);
   EXPECT_EQ(marked(), c.confirmedAfter);
   EXPECT_EQ(game().levelsuccess, c.solved);
   EXPECT_EQ(count("sound sndTik"), static_cast<int>((std::string(c.keys).size() + 1) / 2));

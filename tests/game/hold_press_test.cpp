@@ -48,9 +48,9 @@ TEST_P(Level31Holds, StepsEveryTenFramesHeldAndSwitchesOnTheRelease) {
   const Hold31& p = GetParam();
   start(Start::atLevel(31));
   play(p.script);
-  EXPECT_EQ(game().rem1, p.widthStep);
-  EXPECT_EQ(game().rem2, p.heightStep);
-  EXPECT_EQ(game().b1state, p.nextGrowsWidth);
+  EXPECT_EQ(levelField<int>("rem1"), p.widthStep);
+  EXPECT_EQ(levelField<int>("rem2"), p.heightStep);
+  EXPECT_EQ(levelField<bool>("b1state"), p.nextGrowsWidth);
   EXPECT_NEAR(object("bal43").width(), 122.0 / 6 * p.widthStep, 1e-9);
   EXPECT_NEAR(object("bal43").height(), 174.0 / 6 * p.heightStep, 1e-9);
 }
@@ -84,10 +84,10 @@ TEST_F(Level33, SolvedWhenTheFourWindowsCoverEveryBarAndTornDown) {
   start(Start::atLevel(33));
   playSolution(33);
   play("frames 1\nexpect lvl 34\nexpect lv23.visible 0");
-  EXPECT_EQ(game().rem1, 1);
-  EXPECT_EQ(game().rem2, 3);
-  EXPECT_EQ(game().rem3, 5);
-  EXPECT_EQ(game().rem4, 7);
+  EXPECT_EQ(levelField<int>("rem1"), 1);
+  EXPECT_EQ(levelField<int>("rem2"), 3);
+  EXPECT_EQ(levelField<int>("rem3"), 5);
+  EXPECT_EQ(levelField<int>("rem4"), 7);
   for (int k = 1; k <= 4; ++k) {
     const std::string button = "button" + std::to_string(k);
     EXPECT_FALSE(listens(button)) << k;
@@ -107,7 +107,7 @@ TEST_P(Level33Holds, WindowStepsOnEveryFifteenthFrameHeld) {
   const Hold33& p = GetParam();
   start(Start::atLevel(33));
   play(hold(1, p.frames) + "frames 20");
-  EXPECT_EQ(game().rem1, p.position);
+  EXPECT_EQ(levelField<int>("rem1"), p.position);
   for (int bar = 1; bar <= 8; ++bar) {
     bool inWindow = p.position != 0 && (bar == p.position || bar == p.position + 1);
     EXPECT_EQ(lit(bar), inWindow) << bar;
@@ -126,8 +126,8 @@ TEST_F(Level33, BarKeepsItsLitLookUntilTheLastWindowLeavesIt) {
   start(Start::atLevel(33));
   play(hold(1, 15) + hold(2, 30) + "frames 20");
   EXPECT_TRUE(lit(1));  // button 2's window left it, button 1's is still on it
-  EXPECT_TRUE(game().b1state);
-  EXPECT_FALSE(game().b1state2);
+  EXPECT_TRUE(levelField<bool>("b1state"));
+  EXPECT_FALSE(levelField<bool>("b1state2"));
   play(hold(1, 15) + "frames 20");
   EXPECT_EQ(barFrame(1), 1);  // its own rest look
   EXPECT_TRUE(lit(2));
@@ -137,15 +137,15 @@ TEST_F(Level33, BarKeepsItsLitLookUntilTheLastWindowLeavesIt) {
 TEST_F(Level33, WindowAtTheLastPositionCoversTheLastBarAndTheFirst) {
   start(Start::atLevel(33));
   play(hold(3, 120) + "frames 20");
-  EXPECT_EQ(game().rem3, 8);
+  EXPECT_EQ(levelField<int>("rem3"), 8);
   EXPECT_TRUE(lit(8));
   EXPECT_TRUE(lit(1));
   EXPECT_FALSE(lit(7));
-  EXPECT_TRUE(game().b8state3 && game().b1state3);
+  EXPECT_TRUE(levelField<bool>("b8state3") && levelField<bool>("b1state3"));
   EXPECT_EQ(object("tag3a").y(), object("bar8").y());
   EXPECT_EQ(object("tag3b").y(), object("bar1").y());
   play(hold(3, 15) + "frames 20");
-  EXPECT_EQ(game().rem3, 1);
+  EXPECT_EQ(levelField<int>("rem3"), 1);
   EXPECT_EQ(barFrame(8), 2);
   EXPECT_TRUE(lit(1));
   EXPECT_TRUE(lit(2));
@@ -186,8 +186,8 @@ TEST_P(Level40Presses, ShortPressSelectsAndLongPressConfirms) {
   const Press40& p = GetParam();
   start(Start::atLevel(40));
   play(p.script);
-  EXPECT_EQ(game().buttontel, p.selected);
-  EXPECT_EQ(game().b1state, p.firstConfirmed);
+  EXPECT_EQ(levelField<int>("buttontel"), p.selected);
+  EXPECT_EQ(levelField<bool>("b1state"), p.firstConfirmed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, Level40Presses,
@@ -206,7 +206,7 @@ TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   std::string shorts;
   for (int i = 0; i < 6; ++i) shorts += kShort40;
   play(shorts + "frames 20");
-  EXPECT_EQ(game().buttontel, 1);
+  EXPECT_EQ(levelField<int>("buttontel"), 1);
   EXPECT_EQ(barFrame(1), 8);                                              // dark
   for (int bar = 2; bar <= 5; ++bar) EXPECT_EQ(barFrame(bar), 2) << bar;  // back to the start look
   EXPECT_EQ(object("selector").x(), object("bar1").x());
@@ -225,8 +225,8 @@ TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
   EXPECT_EQ(object("selector").x(), object("bar1").x());
   play(kLong40);
   EXPECT_EQ(barFrame(1), 9);  // the DRAV transition from its start
-  EXPECT_TRUE(game().b1state);
-  EXPECT_FALSE(game().b2state);
+  EXPECT_TRUE(levelField<bool>("b1state"));
+  EXPECT_FALSE(levelField<bool>("b2state"));
 }
 
 }  // namespace

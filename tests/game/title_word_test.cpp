@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ TEST_P(Level18Pipe, StepsThroughItsOwnStates) {
   play("frames 1\nexpect " + pipe + ".frame 1");
   for (int state : c.states) {
     play("tap button" + std::to_string(c.pipe));
-    EXPECT_EQ(game().blokArray[c.pipe], state);
+    EXPECT_EQ(levelArray("blokArray")[c.pipe], state);
   }
   EXPECT_EQ(session->lookup(pipe)->asClip()->currentLabel(), c.lastAnimation);
 }
@@ -53,9 +54,9 @@ TEST_F(GameTest, Level18TapsStillTurnPipesUntilTheLevelEnds) {
   playSolution(18);
   EXPECT_TRUE(game().levelsuccess);
   play("tap button3");
-  EXPECT_EQ(game().blokArray[3], 1);
+  EXPECT_EQ(levelArray("blokArray")[3], 1);
   play("frames 1\ntap button3");
-  EXPECT_EQ(game().blokArray[3], 1);
+  EXPECT_EQ(levelArray("blokArray")[3], 1);
   play("frames 30\nexpect frame l19");
 }
 
@@ -64,7 +65,7 @@ TEST_F(GameTest, Level18TapsStillTurnPipesUntilTheLevelEnds) {
 TEST_F(GameTest, Level24BallInStateEightTurnsToOne) {
   start(Start::atLevel(24));
   play("frames 1\nexpect d3.frame 8\ntap button3\nframes 6\nexpect d3.frame 14");
-  EXPECT_EQ(game().blokArray[3], 1);
+  EXPECT_EQ(levelArray("blokArray")[3], 1);
 }
 
 TEST_F(GameTest, Level24TapsAfterTheSolvingTapChangeNothing) {
@@ -72,10 +73,14 @@ TEST_F(GameTest, Level24TapsAfterTheSolvingTapChangeNothing) {
   play("frames 1\nexpect wit.visible 0");
   playSolution(24);
   EXPECT_TRUE(game().levelsuccess);
-  const auto solved = game().blokArray;
+  const auto shapes = [this] {
+    std::span<int> now = levelArray("blokArray");
+    return std::vector<int>(now.begin(), now.end());
+  };
+  const std::vector<int> solved = shapes();
   const int bips = count("sound sndBip");
   play("tap button1\ntap button8\nexpect wit.visible 1");
-  EXPECT_EQ(game().blokArray, solved);
+  EXPECT_EQ(shapes(), solved);
   EXPECT_EQ(count("sound sndBip"), bips);
   play("frames 31\nexpect frame l25");
 }
@@ -110,7 +115,7 @@ TEST_F(GameTest, Level32LetterCyclesThroughItsThreeLooks) {
   start(Start::atLevel(32));
   play("frames 1\nexpect d.frame 1\ntap button1\nexpect d.frame 2\ntap button1\nexpect d.frame 3");
   play("tap button1\nexpect d.frame 1\nexpect r.frame 1\nexpect lvl 32");
-  EXPECT_EQ(game().rem1, 1);
+  EXPECT_EQ(levelField<int>("rem1"), 1);
 }
 
 // ---- Level 39 ----
@@ -138,7 +143,7 @@ TEST_P(Level39Taps, OnlyTheLastFourTapsCount) {
   start(Start::atLevel(39));
   play("frames 1\n" + tileTaps(GetParam().letters));
   EXPECT_EQ(game().levelsuccess, GetParam().solved);
-  EXPECT_LE(game().solstring.size(), 4u);
+  EXPECT_LE(levelField<std::string>("solstring").size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Level39Taps,
@@ -161,7 +166,7 @@ TEST_F(GameTest, Level39RecordStartsEmptyOnEveryVisit) {
   play("frames 1\n" + tileTaps("dra") +
        "tap quitbutton\ntap buttonyes\nframes 2\ntap theplaybutton\nframes 1");
   play("expect frame l39\n" + tileTaps("v") + "frames 1\nexpect lvl 39");
-  EXPECT_EQ(game().solstring, "v");
+  EXPECT_EQ(levelField<std::string>("solstring"), "v");
 }
 
 // ---- Level 45 ----
@@ -197,11 +202,11 @@ TEST_F(GameTest, Level45DigitStepsFromNineToZeroAndTheSecondDigitNeverChanges) {
   play("frames 1\n" + presses("button1", 9) + "expect dig1/bar4.frame 2\nexpect dig1/bar5.frame 1");
   play(presses("button1", 1) +
        "expect dig1/bar4.frame 1\nexpect dig1/bar5.frame 2\nexpect dig1/bar1.frame 2");
-  EXPECT_EQ(game().rem1, 0);
+  EXPECT_EQ(levelField<int>("rem1"), 0);
   play(presses("button2", 4) + "expect dig2/bar1.frame 1");
   for (int segment = 2; segment <= 7; ++segment)
     play("expect dig2/bar" + std::to_string(segment) + ".frame 3");
-  EXPECT_EQ(game().rem3, 4);
+  EXPECT_EQ(levelField<int>("rem3"), 4);
 }
 
 // ---- Level 47 ----
@@ -222,7 +227,8 @@ TEST_P(Level47Entries, ButtonTwoWritesTheCountedLetterAtTheNextPlace) {
   std::string script = "frames 1\n";
   for (int count; in >> count;) script += presses("button1", count) + "tap button2\n";
   play(script);
-  std::array<int, 4> places = {game().rem1, game().rem2, game().rem3, game().rem4};
+  std::array<int, 4> places = {levelField<int>("rem1"), levelField<int>("rem2"), levelField<int>("rem3"),
+                               levelField<int>("rem4")};
   EXPECT_EQ(places, c.places);
   for (int n = 1; n <= 4; ++n) {
     std::string place = "l" + std::to_string(n);
