@@ -236,42 +236,11 @@ void Main::unlisten(const std::string& name, Ev ev, const std::string& handler) 
   obj(name).removeEventListener(ev, handler);
 }
 
-void Main::listenPressAndLift(const std::string& name, const std::string& press,
-                              std::function<void()> onPress, const std::string& lift,
-                              const std::function<void()>& onLift) {
-  listen(name, Ev::Press, press, std::move(onPress));
-  listen(name, Ev::Release, lift, onLift);
-  listen(name, Ev::ReleaseOutside, lift, onLift);
-}
-
-void Main::unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift) {
-  unlisten(name, Ev::Press, press);
-  unlisten(name, Ev::Release, lift);
-  unlisten(name, Ev::ReleaseOutside, lift);
-}
-
 void Main::addDriver(const std::string& name, void (Main::*step)()) {
   stage_->addDriver(name, [this, step] { (this->*step)(); });
 }
 
 void Main::removeDriver(const std::string& name) { stage_->removeDriver(name); }
-
-int& Main::remAt(int n) {
-  static constexpr int Main::*fields[] = {&Main::rem1, &Main::rem2, &Main::rem3, &Main::rem4,
-                                          &Main::rem5, &Main::rem6, &Main::rem7};
-  return this->*fields[std::clamp(n, 1, 7) - 1];
-}
-
-int& Main::tellerAt(int n) {
-  static constexpr int Main::*fields[] = {&Main::teller1, &Main::teller2, &Main::teller3, &Main::teller4};
-  return this->*fields[std::clamp(n, 1, 4) - 1];
-}
-
-double& Main::rotaAt(int n) {
-  static constexpr double Main::*fields[] = {&Main::rota1, &Main::rota2, &Main::rota3, &Main::rota4,
-                                             &Main::rota5, &Main::rota6, &Main::rota7};
-  return this->*fields[std::clamp(n, 1, 7) - 1];
-}
 
 int Main::numberAfter(const std::string& name, const std::string& prefix) {
   if (name.rfind(prefix, 0) != 0) return 0;
@@ -310,75 +279,9 @@ const ScalarField kScalarFields[] = {
     {"adteller", &Main::adteller},
     {"hintlvlasked", &Main::hintlvlasked},
     {"hintindex", &Main::hintindex},
-    {"buttontel", &Main::buttontel},
-    {"klikbut", &Main::klikbut},
-    {"kliktel", &Main::kliktel},
-    {"teller", &Main::teller},
-    {"teller1", &Main::teller1},
-    {"teller2", &Main::teller2},
-    {"teller3", &Main::teller3},
-    {"teller4", &Main::teller4},
-    {"rem1", &Main::rem1},
-    {"rem2", &Main::rem2},
-    {"rem3", &Main::rem3},
-    {"rem4", &Main::rem4},
-    {"rem5", &Main::rem5},
-    {"rem6", &Main::rem6},
-    {"rem7", &Main::rem7},
-    {"b1state", &Main::b1state},
-    {"b2state", &Main::b2state},
-    {"b3state", &Main::b3state},
-    {"b4state", &Main::b4state},
-    {"b5state", &Main::b5state},
-    {"b6state", &Main::b6state},
-    {"b7state", &Main::b7state},
-    {"b8state", &Main::b8state},
-    {"b9state", &Main::b9state},
-    {"b10state", &Main::b10state},
-    {"b11state", &Main::b11state},
-    {"b12state", &Main::b12state},
-    {"b13state", &Main::b13state},
-    {"b14state", &Main::b14state},
-    {"b15state", &Main::b15state},
-    {"b1state2", &Main::b1state2},
-    {"b2state2", &Main::b2state2},
-    {"b3state2", &Main::b3state2},
-    {"b4state2", &Main::b4state2},
-    {"b5state2", &Main::b5state2},
-    {"b6state2", &Main::b6state2},
-    {"b7state2", &Main::b7state2},
-    {"b8state2", &Main::b8state2},
-    {"b1state3", &Main::b1state3},
-    {"b2state3", &Main::b2state3},
-    {"b3state3", &Main::b3state3},
-    {"b4state3", &Main::b4state3},
-    {"b5state3", &Main::b5state3},
-    {"b6state3", &Main::b6state3},
-    {"b7state3", &Main::b7state3},
-    {"b8state3", &Main::b8state3},
-    {"b1state4", &Main::b1state4},
-    {"b2state4", &Main::b2state4},
-    {"b3state4", &Main::b3state4},
-    {"b4state4", &Main::b4state4},
-    {"b5state4", &Main::b5state4},
-    {"b6state4", &Main::b6state4},
-    {"b7state4", &Main::b7state4},
-    {"b8state4", &Main::b8state4},
-    {"rota1", &Main::rota1},
-    {"rota2", &Main::rota2},
-    {"rota3", &Main::rota3},
-    {"rota4", &Main::rota4},
-    {"rota5", &Main::rota5},
-    {"rota6", &Main::rota6},
-    {"rota7", &Main::rota7},
     {"blokhoogte", &Main::blokhoogte},
     {"barhoogte", &Main::barhoogte},
     {"blokhoogteb", &Main::blokhoogteb},
-    {"richting", &Main::richting},
-    {"cursork", &Main::cursork},
-    {"cursorl", &Main::cursorl},
-    {"swiper", &Main::swiper},
-    {"solutioncheck", &Main::solutioncheck},
 };
 
 // Flags as 1/0, reals rounded to two decimals.

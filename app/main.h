@@ -1,7 +1,8 @@
 #pragma once
-// The application object. All of the game's state lives in its fields, shared by the screens
-// and the levels; the screens and the level framework add their operations to it, and each
-// level family keeps its own behaviour in one file under levels/.
+// The application object. It holds what outlives a level's visit (progress, settings, the screen
+// divisions, the hint timer and controls, the overlay, the songs, the random source); the screens
+// and the level framework add their operations to it. A level's own state lives in its visit's
+// object (level/level.h), defined with its behaviour in one file under levels/.
 
 #include <array>
 #include <functional>
@@ -12,22 +13,6 @@
 
 #include "display.h"
 #include "level/level.h"
-#include "levels/arrow_chains_fields.h"
-#include "levels/arrow_taps_fields.h"
-#include "levels/drag_fit_fields.h"
-#include "levels/fish_grid_fields.h"
-#include "levels/fish_taps_fields.h"
-#include "levels/gestures_fields.h"
-#include "levels/hold_press_fields.h"
-#include "levels/hook_pull_fields.h"
-#include "levels/large_slides_fields.h"
-#include "levels/sliding_blocks_fields.h"
-#include "levels/steering_fields.h"
-#include "levels/swipe_input_fields.h"
-#include "levels/tap_flip_fields.h"
-#include "levels/tile_toggles_fields.h"
-#include "levels/title_word_fields.h"
-#include "levels/trail_drag_fields.h"
 #include "library.h"
 #include "services.h"
 #include "stage.h"
@@ -39,24 +24,7 @@ constexpr int ENV_ANDROID = 1;
 constexpr int ENV_IOS = 2;
 constexpr int ENV_AMAZON = 3;
 
-// Each level family that keeps fields of its own adds its field struct as a base here.
-class Main : public Application,
-             public TrailDragFields,
-             public SwipeInputFields,
-             public SlidingBlockFields,
-             public LargeSlideFields,
-             public FishGridFields,
-             public ArrowTapFields,
-             public ArrowChainFields,
-             public DragFitFields,
-             public HookPullFields,
-             public TitleWordFields,
-             public GestureFields,
-             public FishTapFields,
-             public HoldPressFields,
-             public SteeringFields,
-             public TileToggleFields,
-             public TapFlipFields {
+class Main : public Application {
  public:
   explicit Main(Host& host);
 
@@ -152,21 +120,10 @@ class Main : public Application,
   void listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn);
   void listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn);
   void unlisten(const std::string& name, Ev ev, const std::string& handler);
-  // A press, and the lift of that finger wherever it is lifted (over the object, or anywhere else
-  // as a release outside), so that a drag or a hold always ends with the finger.
-  void listenPressAndLift(const std::string& name, const std::string& press, std::function<void()> onPress,
-                          const std::string& lift, const std::function<void()>& onLift);
-  void unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift);
   void addDriver(const std::string& name, void (Main::*step)());
   void removeDriver(const std::string& name);
   Stage& stage() { return *stage_; }
   Host& host() { return host_; }
-  // A numbered scratch field by its number, for a handler shared by a numbered family:
-  // remAt(3) is rem3, tellerAt(2) teller2, rotaAt(5) rota5; a number out of range names the
-  // nearest field.
-  int& remAt(int n);
-  int& tellerAt(int n);
-  double& rotaAt(int n);
   // The number after `prefix` in an instance name ("button12" -> 12), or 0.
   static int numberAfter(const std::string& name, const std::string& prefix);
 
@@ -207,6 +164,9 @@ class Main : public Application,
   // Set by a level that has taken the quit and hint controls off the top row for a while: the
   // hint timer must not bring the hint button back over it. Every level starts with it clear.
   bool hintbuttonheld = false;
+  // Set from the moment level 50's closing phase stops the main song until the finale (or a
+  // quit) ends the level: coming back to the app in that time must not start the song again.
+  bool mainSongHeld = false;
 
   // The game's one random source, for the levels that draw. It starts from the same seed at every
   // start of the game, so that a headless run and its script replay exactly.
@@ -216,32 +176,10 @@ class Main : public Application,
   // through a distribution, whose results differ between standard libraries.
   double randomFraction() { return static_cast<double>(randomSource()) / 4294967296.0; }
 
-  // Shared scratch fields of the levels; each level's set-up gives the ones it reads a value.
-  int buttontel = 0, klikbut = 0, kliktel = 0, teller = 0;
-  int teller1 = 0, teller2 = 0, teller3 = 0, teller4 = 0;
-  int rem1 = 0, rem2 = 0, rem3 = 0, rem4 = 0, rem5 = 0, rem6 = 0, rem7 = 0;
-  bool b1state = false, b2state = false, b3state = false, b4state = false, b5state = false;
-  bool b6state = false, b7state = false, b8state = false, b9state = false, b10state = false;
-  bool b11state = false, b12state = false, b13state = false, b14state = false, b15state = false;
-  bool b1state2 = false, b2state2 = false, b3state2 = false, b4state2 = false;
-  bool b5state2 = false, b6state2 = false, b7state2 = false, b8state2 = false;
-  bool b1state3 = false, b2state3 = false, b3state3 = false, b4state3 = false;
-  bool b5state3 = false, b6state3 = false, b7state3 = false, b8state3 = false;
-  bool b1state4 = false, b2state4 = false, b3state4 = false, b4state4 = false;
-  bool b5state4 = false, b6state4 = false, b7state4 = false, b8state4 = false;
   // The screen divisions many levels lay out on: seven rows, or eight bars.
   int blokhoogte = 0;   // ceiling(2 * sceneschermhoogte / 7)
   int barhoogte = 0;    // ceiling(sceneschermhoogte / 4)
   int blokhoogteb = 0;  // a block's height: two units more than the row pitch, so no seam shows
-  int richting = 0, cursork = 0, cursorl = 0;
-  bool swiper = false, solutioncheck = false;
-  // Real scratch values of levels 28 and 44: level 28's chase step (the pointer's offset from the
-  // box, its distance and angle, the step's length and its two components); level 44's angle of
-  // the pointer at the previous move of a drag on fish 1 .. 4 and on the square.
-  double rota1 = 0, rota2 = 0, rota3 = 0, rota4 = 0, rota5 = 0, rota6 = 0, rota7 = 0;
-  std::array<int, 90> blokArray{};
-  std::vector<double> tweenarray = std::vector<double>(10, 0.0);
-  std::vector<double> tweenarray2 = std::vector<double>(10, 0.0);
 
  private:
   void readSettings();

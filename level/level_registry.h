@@ -47,16 +47,4 @@ struct LevelRegistration {
   LevelRegistration(int number, LevelEntry entry) { registerLevel(number, std::move(entry)); }
 };
 
-// ---- The earlier contract, for families not yet moved to a level object ----
-struct LevelHooks {
-  std::function<void(Main&)> setup;
-  std::function<void(Main&)> step;  // may be empty: most levels have no frame step
-  std::function<void(Main&)> teardown;
-  std::vector<std::string> names;
-};
-void registerLevel(int number, LevelHooks hooks);
-struct HookRegistration {
-  HookRegistration(int number, LevelHooks hooks) { registerLevel(number, std::move(hooks)); }
-};
-
 }  // namespace drav
