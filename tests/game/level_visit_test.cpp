@@ -69,8 +69,8 @@ TEST_P(LevelVisit, QuitAndPlayAgainStartsAsAFreshStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelVisit, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "Level" + std::to_string(p.param);
                          });
 
 }  // namespace
