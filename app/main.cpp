@@ -250,6 +250,16 @@ int Main::numberAfter(const std::string& name, const std::string& prefix) {
   return std::stoi(digits);
 }
 
+// snprintf rather than a stream, which would pull the whole of iostreams into the web build.
+std::string formatReal(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.2f", std::round(v * 100) / 100);
+  std::string s = text;
+  if (s.find('.') != std::string::npos) s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
 namespace {
 
 using FieldMember = std::variant<int Main::*, bool Main::*, double Main::*>;
@@ -296,8 +306,7 @@ std::string formatMember(const Main& m, const FieldMember& member) {
 std::optional<std::string> Main::inspect(const std::string& name) const {
   if (!sceneScherm) return std::nullopt;
   // The level's own fields first: they are what a script means while it plays the level.
-  if (Level* level = visitedLevel())
-    if (auto field = level->field(name)) return formatField(*field);
+  if (auto field = visitedLevelField(name)) return field;
   for (const ScalarField& field : kScalarFields)
     if (name == field.name) return formatMember(*this, field.member);
   // Not fields, but what the scene and the stage show of the game's state.

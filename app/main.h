@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "display.h"
-#include "level/level.h"
 #include "library.h"
 #include "services.h"
 #include "stage.h"
@@ -23,6 +22,14 @@ namespace drav {
 constexpr int ENV_ANDROID = 1;
 constexpr int ENV_IOS = 2;
 constexpr int ENV_AMAZON = 3;
+
+// Two decimals at most, trailing zeros dropped: how scripts read the game's reals.
+std::string formatReal(double v);
+
+class Level;
+// A level's visit is made and destroyed by the level framework, which alone knows what a level is.
+void destroyLevel(Level* level);
+using LevelVisit = std::unique_ptr<Level, void (*)(Level*)>;
 
 class Main : public Application {
  public:
@@ -95,6 +102,8 @@ class Main : public Application {
   // The level being visited; between visits the one visited last, until the next begins (so a
   // script can still read what the solving move left); null before the first.
   Level* visitedLevel() const { return level_ ? level_.get() : retiredLevel_.get(); }
+  // A field of the visited level by name, as a script reads it.
+  std::optional<std::string> visitedLevelField(const std::string& name) const;
   void EndLevelChecker();
   void quitbuttonClickEvent();
   void quitnobuttonClickEvent();
@@ -190,8 +199,8 @@ class Main : public Application {
 
   Host& host_;
   Stage* stage_ = nullptr;
-  std::unique_ptr<Level> level_;
-  std::unique_ptr<Level> retiredLevel_;
+  LevelVisit level_{nullptr, destroyLevel};
+  LevelVisit retiredLevel_{nullptr, destroyLevel};
   std::unique_ptr<Clip> standIn_;
   std::unique_ptr<Text> standInText_;
 };

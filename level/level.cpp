@@ -1,8 +1,5 @@
 #include "level/level.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "app/main.h"
 
 namespace drav {
@@ -13,20 +10,10 @@ std::optional<FieldRef> FieldTable::find(const std::string& name) const {
   return std::nullopt;
 }
 
-// snprintf rather than a stream, which would pull the whole of iostreams into the web build.
 std::vector<std::string> FieldTable::describe() const {
   std::vector<std::string> all;
   for (const Entry& e : entries_) all.push_back(std::string(e.name) + "=" + formatField(e.ref));
   return all;
-}
-
-std::string formatReal(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.2f", std::round(v * 100) / 100);
-  std::string s = text;
-  if (s.find('.') != std::string::npos) s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
 }
 
 std::string formatField(const FieldRef& ref) {

@@ -41,8 +41,6 @@ class FieldTable {
 
 // Flags as 1/0, reals rounded to two decimals, arrays as their values joined by commas.
 std::string formatField(const FieldRef& ref);
-// Two decimals at most, trailing zeros dropped.
-std::string formatReal(double v);
 
 class Level {
  public:

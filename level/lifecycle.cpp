@@ -110,10 +110,20 @@ void Main::beginLevelVisit() {
   retiredLevel_.reset();
   level_.reset();
   if (const LevelEntry* entry = levelEntry(lvl)) {
-    level_ = entry->make(*this);
+    level_ = LevelVisit(entry->make(*this).release(), destroyLevel);
     level_->setUp();
   }
 }
+
+std::optional<std::string> Main::visitedLevelField(const std::string& name) const {
+  Level* level = visitedLevel();
+  if (!level) return std::nullopt;
+  std::optional<FieldRef> field = level->field(name);
+  if (!field) return std::nullopt;
+  return formatField(*field);
+}
+
+void destroyLevel(Level* level) { delete level; }
 
 void Main::endLevelVisit() {
   if (!level_) return;

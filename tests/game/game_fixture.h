@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/main.h"
+#include "level/level.h"
 #include "library.h"
 #include "session.h"
 
