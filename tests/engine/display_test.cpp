@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "test_scene.h"
 
 namespace drav {
@@ -39,6 +41,17 @@ TEST_F(DisplayTest, FramesByNumberAndLabelBuildTheirChildren) {
   EXPECT_EQ(clip("a"), nullptr);
   scene().gotoAndStop("no such label");  // an unknown label leaves the frame as it is
   EXPECT_EQ(scene().currentFrame(), 3);
+}
+
+// The tests run strict: a label the clip lacks is a fault in the code or the content, not a no-op.
+TEST_F(DisplayTest, StrictFramesStopAtALabelTheClipLacks) {
+  setStrictFrames(true);
+  EXPECT_THROW(scene().gotoAndPlay("no such label"), std::logic_error);
+  EXPECT_THROW(scene().gotoAndStop("no such label"), std::logic_error);
+  EXPECT_NO_THROW(scene().gotoAndStop("l1"));
+  setStrictFrames(false);
+  EXPECT_NO_THROW(scene().gotoAndStop("no such label"));
+  EXPECT_EQ(scene().currentFrame(), 2);
 }
 
 TEST_F(DisplayTest, SpanningChildKeepsIdentityPropertiesAndListeners) {
