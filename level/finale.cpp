@@ -158,12 +158,12 @@ std::vector<std::string> Finale::frameNames() {
   return names;
 }
 
-std::vector<FrameUse> Finale::frameUses() {
-  std::vector<FrameUse> uses = {{"wit", kBackdropWhite},
-                                {"movier", kLogoAtRest},
-                                {"movier/b1", kLogoPieceStarts},
-                                {"movier_end", kClosingWordsFromTheStart},
-                                {"sendline4", kLine4LastFrame}};
+std::vector<LegacyFrameUse> Finale::frameUses() {
+  std::vector<LegacyFrameUse> uses = {{"wit", kBackdropWhite},
+                                      {"movier", kLogoAtRest},
+                                      {"movier/b1", kLogoPieceStarts},
+                                      {"movier_end", kClosingWordsFromTheStart},
+                                      {"sendline4", kLine4LastFrame}};
   for (const LogoStart& s : kLogoStarts)
     for (const char* name : s.names)
       if (name) uses.emplace_back(std::string("movier/") + name, kLogoPieceStarts);

@@ -26,7 +26,7 @@ class Finale {
 
   // The objects the finale finds on level 50's frame, and the frames it sends them to.
   static std::vector<std::string> frameNames();
-  static std::vector<FrameUse> frameUses();
+  static std::vector<LegacyFrameUse> frameUses();
 
  private:
   void endTheVisit();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,30 @@ namespace drav {
 
 class Main;
 
-// What a level asks of one clip on its frame: a label it goes to, or a frame number it goes to
-// (the clip must have at least that many frames).
+// Names of objects on a level's frame, as plain data (no code runs to build them): `{"lv1"}` is one
+// name; `{"bar", 1, 5}` the run bar1 .. bar5; `{"bal", 1, 7, 5}` a grid, a row digit and a column
+// digit after the name, bal11 .. bal75.
+struct Names {
+  const char* name;
+  int first = 0;
+  int last = 0;
+  int columns = 0;
+};
+std::vector<std::string> expand(const Names& names);
+
+// What a level asks of a clip (or of each clip a Names stands for): a label it goes to, or the
+// highest frame number it goes to (the clip must have at least that many frames).
 struct FrameUse {
-  std::string clip;
-  std::string label;  // empty when a number is asked
+  Names clip;
+  const char* label = nullptr;
   int frame = 0;
-  FrameUse(std::string c, std::string l) : clip(std::move(c)), label(std::move(l)) {}
-  FrameUse(std::string c, int f) : clip(std::move(c)), frame(f) {}
+};
+
+// What the level's code finds on its frame: every object it looks up, and the frames and labels
+// it asks of them. The content check holds the content to both.
+struct ContentUse {
+  std::span<const Names> names;
+  std::span<const FrameUse> frames;
 };
 
 using LevelFactory = std::function<std::unique_ptr<Level>(Main&)>;
@@ -34,11 +51,29 @@ std::unique_ptr<Level> makeLevel(Main& m) {
 
 struct LevelEntry {
   LevelFactory make;
-  std::vector<std::string> names;  // objects the level finds on its frame "l" + number
-  std::vector<FrameUse> frames;    // frames and labels it asks of them
+  ContentUse content;
+  ContentUse hosted;  // what a part the level hosts finds on the same frame (level 50's finale)
 };
 
 void registerLevel(int number, LevelEntry entry);
+
+// ---- The form a registration had before its names became data; it goes once none uses it ----
+struct LegacyFrameUse {
+  std::string clip;
+  std::string label;
+  int frame = 0;
+  LegacyFrameUse(std::string c, std::string l) : clip(std::move(c)), label(std::move(l)) {}
+  LegacyFrameUse(std::string c, int f) : clip(std::move(c)), frame(f) {}
+};
+struct LegacyLevelEntry {
+  LevelFactory make;
+  std::vector<std::string> names;
+  std::vector<LegacyFrameUse> frames;
+};
+void registerLegacyLevel(int number, LegacyLevelEntry entry);
+struct LegacyRegistration {
+  LegacyRegistration(int number, LegacyLevelEntry entry) { registerLegacyLevel(number, std::move(entry)); }
+};
 // The entry of a level, or null for a level that is not built.
 const LevelEntry* levelEntry(int number);
 

@@ -308,8 +308,8 @@ std::vector<std::string> chainNames(int symbols, const std::string& decoration) 
   return names;
 }
 
-std::vector<FrameUse> chainFrames(int flashingArrows) {
-  std::vector<FrameUse> uses = {{"miss", kSlipShown}, {"chainstart", kSlipShown}};
+std::vector<LegacyFrameUse> chainFrames(int flashingArrows) {
+  std::vector<LegacyFrameUse> uses = {{"miss", kSlipShown}, {"chainstart", kSlipShown}};
   for (int i = 1; i <= kDirectionButtons; ++i) uses.emplace_back(buttonName(i), kToDark);
   for (int i = 1; i <= flashingArrows; ++i) uses.emplace_back(symbolName(i), kArrowFlash);
   return uses;
@@ -324,8 +324,8 @@ std::vector<std::string> memoryNames() {
   return names;
 }
 
-std::vector<FrameUse> memoryFrames() {
-  std::vector<FrameUse> uses = {{"bollen", kStages}, {"stages", kStages}};
+std::vector<LegacyFrameUse> memoryFrames() {
+  std::vector<LegacyFrameUse> uses = {{"bollen", kStages}, {"stages", kStages}};
   for (int stage = 2; stage <= kStages; ++stage) uses.emplace_back("stages", stageFall(stage));
   for (int i = 1; i <= kTiles; ++i) {
     uses.emplace_back(tileName(i), kTileDark);
@@ -334,12 +334,12 @@ std::vector<FrameUse> memoryFrames() {
   return uses;
 }
 
-const LevelRegistration level22(22, {makeLevel<ShrinkingChain>,
-                                     chainNames(static_cast<int>(kChain22.size()), "lv16"), chainFrames(0)});
-const LevelRegistration level23(23, {makeLevel<BallMemory>, memoryNames(), memoryFrames()});
-const LevelRegistration level49(49, {makeLevel<FlashingChain>,
-                                     chainNames(static_cast<int>(kChain49.size()), "lv17"),
-                                     chainFrames(static_cast<int>(kChain49.size()))});
+const LegacyRegistration level22(22, {makeLevel<ShrinkingChain>,
+                                      chainNames(static_cast<int>(kChain22.size()), "lv16"), chainFrames(0)});
+const LegacyRegistration level23(23, {makeLevel<BallMemory>, memoryNames(), memoryFrames()});
+const LegacyRegistration level49(49, {makeLevel<FlashingChain>,
+                                      chainNames(static_cast<int>(kChain49.size()), "lv17"),
+                                      chainFrames(static_cast<int>(kChain49.size()))});
 
 }  // namespace
 

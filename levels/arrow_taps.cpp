@@ -139,8 +139,8 @@ std::vector<std::string> frameNames(const std::string& decoration) {
   return names;
 }
 
-std::vector<FrameUse> frameUses() {
-  std::vector<FrameUse> uses;
+std::vector<LegacyFrameUse> frameUses() {
+  std::vector<LegacyFrameUse> uses;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column)
       uses.emplace_back(positionName(row, column), kPositionEmpty);
@@ -150,8 +150,8 @@ std::vector<FrameUse> frameUses() {
   return uses;
 }
 
-const LevelRegistration level10(10, {makeLevel<RowsBelowMove>, frameNames("lv10"), frameUses()});
-const LevelRegistration level26(26, {makeLevel<EveryRowMoves>, frameNames("lv26"), frameUses()});
+const LegacyRegistration level10(10, {makeLevel<RowsBelowMove>, frameNames("lv10"), frameUses()});
+const LegacyRegistration level26(26, {makeLevel<EveryRowMoves>, frameNames("lv26"), frameUses()});
 
 }  // namespace
 

@@ -35,8 +35,8 @@ class BarSelect : public Level {
   void describeFields(FieldTable& t) override { t.add("blokArray", blokArray); }
 
   // The bars' two transitions, and each button's press animation.
-  static std::vector<FrameUse> frameUses(const std::vector<std::string>& buttons) {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses(const std::vector<std::string>& buttons) {
+    std::vector<LegacyFrameUse> uses;
     for (int n = 1; n <= kBars; ++n) {
       uses.emplace_back(barName(n), kDarkTransition);
       uses.emplace_back(barName(n), kLitTransition);
@@ -185,8 +185,8 @@ class ConfirmTheLitBar : public BarSelect {
     t.add("buttontel", buttontel);
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses = BarSelect::frameUses({"button1", "button2", "button3"});
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses = BarSelect::frameUses({"button1", "button2", "button3"});
     for (int n = 1; n <= kBars; ++n) uses.emplace_back(barName(n), kDarkFrame);
     return uses;
   }
@@ -239,12 +239,12 @@ class ConfirmTheLitBar : public BarSelect {
   int buttontel = 0;  // the lit bar, or 0
 };
 
-const LevelRegistration level13(13,
-                                {makeLevel<WalkToTheLitBar>, BarSelect::names({"button1", "button2", "lv6"}),
-                                 BarSelect::frameUses({"button1", "button2"})});
-const LevelRegistration level27(27, {makeLevel<ConfirmTheLitBar>,
-                                     BarSelect::names({"button1", "button2", "button3", "lv9"}),
-                                     ConfirmTheLitBar::frameUses()});
+const LegacyRegistration level13(13,
+                                 {makeLevel<WalkToTheLitBar>, BarSelect::names({"button1", "button2", "lv6"}),
+                                  BarSelect::frameUses({"button1", "button2"})});
+const LegacyRegistration level27(27, {makeLevel<ConfirmTheLitBar>,
+                                      BarSelect::names({"button1", "button2", "button3", "lv9"}),
+                                      ConfirmTheLitBar::frameUses()});
 
 }  // namespace
 

@@ -371,18 +371,18 @@ class ChaseBox : public Level {
   std::array<double, kGlideSteps + 1> tweenarray2{};
 };
 
-const LevelRegistration level25(25, {makeLevel<SheetFit>,
-                                     {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"},
-                                     {}});
-const LevelRegistration level28(28, {makeLevel<ChaseBox>, {"swipevlak", "blok", "lv28"}, {}});
-const LevelRegistration level30(30, {makeLevel<BallsInRings>,
-                                     {"bol1", "bol2", "bol2/midden", "bol3", "bol3/midden", "bol4",
-                                      "bol4/midden", "bol5", "bars1", "bars2", "lv30"},
-                                     {}});
-const LevelRegistration level42(42, {makeLevel<FishTails>,
-                                     {"vin1", "vin2", "vin3", "vin4", "vis1", "vis1/bek", "vis2", "vis2/bek",
-                                      "vis3", "vis3/bek", "vis4", "vis4/bek", "lv33"},
-                                     {}});
+const LegacyRegistration level25(25, {makeLevel<SheetFit>,
+                                      {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"},
+                                      {}});
+const LegacyRegistration level28(28, {makeLevel<ChaseBox>, {"swipevlak", "blok", "lv28"}, {}});
+const LegacyRegistration level30(30, {makeLevel<BallsInRings>,
+                                      {"bol1", "bol2", "bol2/midden", "bol3", "bol3/midden", "bol4",
+                                       "bol4/midden", "bol5", "bars1", "bars2", "lv30"},
+                                      {}});
+const LegacyRegistration level42(42, {makeLevel<FishTails>,
+                                      {"vin1", "vin2", "vin3", "vin4", "vis1", "vis1/bek", "vis2", "vis2/bek",
+                                       "vis3", "vis3/bek", "vis4", "vis4/bek", "lv33"},
+                                      {}});
 
 }  // namespace
 

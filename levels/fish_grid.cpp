@@ -268,10 +268,11 @@ class ThreeFishGrid : public FishGrid {
   }
 };
 
-const LevelRegistration level17(17,
-                                {makeLevel<TwoFishGrid>, {"vis1", "vis2", "vis3", "b1", "b2", "lv17"}, {}});
-const LevelRegistration level43(43,
-                                {makeLevel<ThreeFishGrid>, {"vis1", "vis2", "vis3", "b1", "b2", "lv43"}, {}});
+const LegacyRegistration level17(17,
+                                 {makeLevel<TwoFishGrid>, {"vis1", "vis2", "vis3", "b1", "b2", "lv17"}, {}});
+const LegacyRegistration level43(43, {makeLevel<ThreeFishGrid>,
+                                      {"vis1", "vis2", "vis3", "b1", "b2", "lv43"},
+                                      {}});
 
 }  // namespace
 

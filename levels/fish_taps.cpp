@@ -318,8 +318,8 @@ std::vector<std::string> level36Names() {
   return names;
 }
 
-std::vector<FrameUse> level36Frames() {
-  std::vector<FrameUse> frames;
+std::vector<LegacyFrameUse> level36Frames() {
+  std::vector<LegacyFrameUse> frames;
   for (int fish = 1; fish < kFish36; ++fish) frames.emplace_back(fishName36(fish), kSwimFrom36[fish - 1]);
   frames.emplace_back(fishName36(kFish36), kTopFishEscapes);
   return frames;
@@ -498,10 +498,10 @@ std::vector<std::string> level44Names() {
   return names;
 }
 
-const LevelRegistration level5(5,
-                               {makeLevel<FreeTheFish>, level5Names(), {{"l5blocked", kBlockedMarkShakes}}});
-const LevelRegistration level36(36, {makeLevel<TopmostFish>, level36Names(), level36Frames()});
-const LevelRegistration level44(44, {makeLevel<MouthSquare>, level44Names(), {}});
+const LegacyRegistration level5(5,
+                                {makeLevel<FreeTheFish>, level5Names(), {{"l5blocked", kBlockedMarkShakes}}});
+const LegacyRegistration level36(36, {makeLevel<TopmostFish>, level36Names(), level36Frames()});
+const LegacyRegistration level44(44, {makeLevel<MouthSquare>, level44Names(), {}});
 
 }  // namespace
 

@@ -149,8 +149,8 @@ std::vector<std::string> level11Names() {
   return names;
 }
 
-std::vector<FrameUse> level11Frames() {
-  std::vector<FrameUse> frames;
+std::vector<LegacyFrameUse> level11Frames() {
+  std::vector<LegacyFrameUse> frames;
   for (int k = 1; k <= kBars; ++k) {
     frames.emplace_back(barName(k), kBarAtRest);
     frames.emplace_back(barName(k), kBarWhiteTransition);
@@ -483,9 +483,9 @@ std::vector<std::string> level46Names() {
   return names;
 }
 
-const LevelRegistration level11(11, {makeLevel<WaveBars>, level11Names(), level11Frames()});
-const LevelRegistration level14(14, {makeLevel<FlingBlocks>, level14Names(), {}});
-const LevelRegistration level46(46, {makeLevel<DrawWaves>, level46Names(), {}});
+const LegacyRegistration level11(11, {makeLevel<WaveBars>, level11Names(), level11Frames()});
+const LegacyRegistration level14(14, {makeLevel<FlingBlocks>, level14Names(), {}});
+const LegacyRegistration level46(46, {makeLevel<DrawWaves>, level46Names(), {}});
 
 }  // namespace
 

@@ -105,7 +105,9 @@ class GrowingDots : public HoldPress {
     return names;
   }
 
-  static std::vector<FrameUse> frameUses() { return {{kFace31, kFaceHeld31}, {modePath(), kModeHeight31}}; }
+  static std::vector<LegacyFrameUse> frameUses() {
+    return {{kFace31, kFaceHeld31}, {modePath(), kModeHeight31}};
+  }
 
  private:
   static std::string modePath() { return std::string(kFace31) + "/" + kMode31; }
@@ -246,8 +248,8 @@ class MovingWindows : public HoldPress {
     return names;
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses;
     for (int bar = 1; bar <= kBars33; ++bar) uses.emplace_back(barName(bar), kLitFrame33);
     for (int k = 1; k <= kButtons33; ++k) uses.emplace_back(buttonName(k), kButtonDown);
     return uses;
@@ -376,8 +378,8 @@ class ShortAndLongPress : public HoldPress {
     return names;
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses = {{kButton40, kButtonDown}};
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses = {{kButton40, kButtonDown}};
     for (int bar = 1; bar <= kBars40; ++bar) {
       uses.emplace_back(barName(bar), kStartLook40);
       uses.emplace_back(barName(bar), kSelectTransition40);
@@ -436,11 +438,12 @@ class ShortAndLongPress : public HoldPress {
   std::array<bool, kBars40> confirmedBars{};  // each bar is confirmed
 };
 
-const LevelRegistration level31(31, {makeLevel<GrowingDots>, GrowingDots::names(), GrowingDots::frameUses()});
-const LevelRegistration level33(33, {makeLevel<MovingWindows>, MovingWindows::names(),
-                                     MovingWindows::frameUses()});
-const LevelRegistration level40(40, {makeLevel<ShortAndLongPress>, ShortAndLongPress::names(),
-                                     ShortAndLongPress::frameUses()});
+const LegacyRegistration level31(31,
+                                 {makeLevel<GrowingDots>, GrowingDots::names(), GrowingDots::frameUses()});
+const LegacyRegistration level33(33, {makeLevel<MovingWindows>, MovingWindows::names(),
+                                      MovingWindows::frameUses()});
+const LegacyRegistration level40(40, {makeLevel<ShortAndLongPress>, ShortAndLongPress::names(),
+                                      ShortAndLongPress::frameUses()});
 
 }  // namespace
 

@@ -596,12 +596,12 @@ class HangTwoAndOne : public DigitOnHook {
   int rem7 = 0;          // the 1's resting y
 };
 
-const LevelRegistration level2(2, {makeLevel<CorkPull>,
-                                   {"buis", kCork, kCorkArea, kJet, "water", "lv2"},
-                                   {{kJet, kJetPouring}}});
-const LevelRegistration level3(3, {makeLevel<HangThree>, {kCeiling, kHook, kDigit, "lv3"}, {}});
-const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kCeiling, kHook, kDigit, "lv9"}, {}});
-const LevelRegistration level21(21, {makeLevel<HangTwoAndOne>, {kCeiling, kHook, kDigit, kOne, "lv21"}, {}});
+const LegacyRegistration level2(2, {makeLevel<CorkPull>,
+                                    {"buis", kCork, kCorkArea, kJet, "water", "lv2"},
+                                    {{kJet, kJetPouring}}});
+const LegacyRegistration level3(3, {makeLevel<HangThree>, {kCeiling, kHook, kDigit, "lv3"}, {}});
+const LegacyRegistration level9(9, {makeLevel<HangAndPullNine>, {kCeiling, kHook, kDigit, "lv9"}, {}});
+const LegacyRegistration level21(21, {makeLevel<HangTwoAndOne>, {kCeiling, kHook, kDigit, kOne, "lv21"}, {}});
 
 }  // namespace
 

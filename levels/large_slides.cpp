@@ -232,10 +232,10 @@ class FishAndNumbers : public LargeSlide {
   explicit FishAndNumbers(Main& main) : LargeSlide(main, kLevel48) {}
 };
 
-const LevelRegistration level37(37, {makeLevel<ThreeSevenAndFish>,
-                                     levelNames(kLevel37, {"blok_1", "blok_2"}),
-                                     {}});
-const LevelRegistration level48(48, {makeLevel<FishAndNumbers>, levelNames(kLevel48, {}), {}});
+const LegacyRegistration level37(37, {makeLevel<ThreeSevenAndFish>,
+                                      levelNames(kLevel37, {"blok_1", "blok_2"}),
+                                      {}});
+const LegacyRegistration level48(48, {makeLevel<FishAndNumbers>, levelNames(kLevel48, {}), {}});
 
 }  // namespace
 

@@ -45,8 +45,9 @@ std::vector<std::string> familyNames(const char* prefix, int first, int last,
 }
 
 // The labels and the highest frame number the code asks of each object 1 .. count of a family.
-std::vector<FrameUse> familyFrames(const char* prefix, int count, std::initializer_list<const char*> labels,
-                                   int highestFrame = 0, std::vector<FrameUse> uses = {}) {
+std::vector<LegacyFrameUse> familyFrames(const char* prefix, int count,
+                                         std::initializer_list<const char*> labels, int highestFrame = 0,
+                                         std::vector<LegacyFrameUse> uses = {}) {
   for (int n = 1; n <= count; ++n) {
     for (const char* label : labels) uses.emplace_back(numbered(prefix, n), label);
     if (highestFrame > 0) uses.emplace_back(numbered(prefix, n), highestFrame);
@@ -483,8 +484,8 @@ class PipeTurns : public NeighbourPathLevel {
 
 // ---- Registration ----
 
-std::vector<FrameUse> pipeFrames() {
-  std::vector<FrameUse> uses = {{"waterstraal", kJetRunning}};
+std::vector<LegacyFrameUse> pipeFrames() {
+  std::vector<LegacyFrameUse> uses = {{"waterstraal", kJetRunning}};
   for (int k = 1; k <= kPipes; ++k) {
     uses.emplace_back(numbered("p", k), kPipeFirstState);
     for (int state = 1; state <= statesOf(k); ++state) uses.emplace_back(numbered("p", k), pipeTurn(state));
@@ -492,18 +493,18 @@ std::vector<FrameUse> pipeFrames() {
   return uses;
 }
 
-const LevelRegistration level15(15, {makeLevel<BallPath>, familyNames("b", 1, kBalls, {"lv7", kPathEnd}),
-                                     familyFrames("b", kBalls, {kBallDark, kToDrav, kToDark})});
-const LevelRegistration level16(16, {makeLevel<BlockPath>,
-                                     familyNames("bal", 2, kBlocks,
-                                                 familyNames("button", 1, kBlocks,
-                                                             familyNames("blok", 1, kBlocks, {"lv15"}))),
-                                     familyFrames("blok", kBlocks, {kToDark}, kBlockPlain)});
-const LevelRegistration level20(20,
-                                {makeLevel<CellPath>, familyNames("button", 1, kCells, {"lv20", kPathEnd}),
-                                 familyFrames("button", kCells, {kToDrav, kToDark}, kCellPlain,
-                                              {{"button1", kStartFlashing}})});
-const LevelRegistration level35(
+const LegacyRegistration level15(15, {makeLevel<BallPath>, familyNames("b", 1, kBalls, {"lv7", kPathEnd}),
+                                      familyFrames("b", kBalls, {kBallDark, kToDrav, kToDark})});
+const LegacyRegistration level16(16, {makeLevel<BlockPath>,
+                                      familyNames("bal", 2, kBlocks,
+                                                  familyNames("button", 1, kBlocks,
+                                                              familyNames("blok", 1, kBlocks, {"lv15"}))),
+                                      familyFrames("blok", kBlocks, {kToDark}, kBlockPlain)});
+const LegacyRegistration level20(20,
+                                 {makeLevel<CellPath>, familyNames("button", 1, kCells, {"lv20", kPathEnd}),
+                                  familyFrames("button", kCells, {kToDrav, kToDark}, kCellPlain,
+                                               {{"button1", kStartFlashing}})});
+const LegacyRegistration level35(
     35, {makeLevel<PipeTurns>,
          familyNames("p", 1, kPipes, familyNames("button", 1, kPipes, {"water", "waterstraal", "lv35"})),
          pipeFrames()});

@@ -49,14 +49,10 @@ class PushButton : public Level {
   int buttontel = 0;  // presses so far
 };
 
-const LevelRegistration level1(1, {makeLevel<PushButton>,
-                                   {"button1", "bar1", "bar2", "bar3", "bar4", "bar5", "lv1"},
-                                   {{"button1", kButtonPressed},
-                                    {"bar1", kBarMarked},
-                                    {"bar2", kBarMarked},
-                                    {"bar3", kBarMarked},
-                                    {"bar4", kBarMarked},
-                                    {"bar5", kBarMarked}}});
+constexpr Names kNames[] = {{"button1"}, {"bar", 1, kPressesToSolve}, {"lv1"}};
+constexpr FrameUse kFrames[] = {{{"button1"}, nullptr, kButtonPressed},
+                                {{"bar", 1, kPressesToSolve}, nullptr, kBarMarked}};
+const LevelRegistration level1(1, {makeLevel<PushButton>, {kNames, kFrames}});
 
 }  // namespace
 

@@ -235,8 +235,8 @@ class ThreeBlocks : public SwipeLevel {
     return names;
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses;
     for (int n = 1; n <= 3; ++n) {
       uses.emplace_back(bumpName(n), kBumpAtRest);
       uses.emplace_back(bumpName(n), kBumpNudge);
@@ -357,13 +357,13 @@ class ThreeBlocks : public SwipeLevel {
   int waitteller = 0;  // counts from 10 once the blocks stand on the white space; 30 solves the level
 };
 
-const LevelRegistration level12(12, {makeLevel<TwoFish>,
-                                     {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12", "grid",
-                                      "mark1", "mark2", kQuitBadge, kHintBadge},
-                                     {}});
+const LegacyRegistration level12(12, {makeLevel<TwoFish>,
+                                      {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12",
+                                       "grid", "mark1", "mark2", kQuitBadge, kHintBadge},
+                                      {}});
 
-const LevelRegistration level41(41, {makeLevel<ThreeBlocks>, ThreeBlocks::objectNames(),
-                                     ThreeBlocks::frameUses()});
+const LegacyRegistration level41(41, {makeLevel<ThreeBlocks>, ThreeBlocks::objectNames(),
+                                      ThreeBlocks::frameUses()});
 
 }  // namespace
 

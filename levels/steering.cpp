@@ -173,8 +173,8 @@ std::vector<std::string> level6Names() {
   return names;
 }
 
-std::vector<FrameUse> level6Frames() {
-  std::vector<FrameUse> frames = {{"buttoon1", kTurnButtonPressed}};
+std::vector<LegacyFrameUse> level6Frames() {
+  std::vector<LegacyFrameUse> frames = {{"buttoon1", kTurnButtonPressed}};
   for (int k = 1; k <= kRows; ++k)
     for (int l = 1; l <= kColumns; ++l) {
       frames.emplace_back(gridName("blok", k, l), kUntouched);
@@ -386,8 +386,8 @@ std::vector<std::string> level29Names() {
   return names;
 }
 
-std::vector<FrameUse> level29Frames() {
-  std::vector<FrameUse> frames = {{"button1", kDarkTransition}, {"button2", kDarkTransition}};
+std::vector<LegacyFrameUse> level29Frames() {
+  std::vector<LegacyFrameUse> frames = {{"button1", kDarkTransition}, {"button2", kDarkTransition}};
   for (int n = 1; n <= kCells; ++n) {
     frames.emplace_back(cellName(n), n == kStartCell ? kStartCellFrame : kArrivalFrame);
     frames.emplace_back(cellName(n), kVisitedLabel);
@@ -395,9 +395,9 @@ std::vector<FrameUse> level29Frames() {
   return frames;
 }
 
-const LevelRegistration level6(6, {makeLevel<TurningLine>, level6Names(), level6Frames()});
-const LevelRegistration level7(7, {makeLevel<Rocket>, level7Names(), {}});
-const LevelRegistration level29(29, {makeLevel<Track>, level29Names(), level29Frames()});
+const LegacyRegistration level6(6, {makeLevel<TurningLine>, level6Names(), level6Frames()});
+const LegacyRegistration level7(7, {makeLevel<Rocket>, level7Names(), {}});
+const LegacyRegistration level29(29, {makeLevel<Track>, level29Names(), level29Frames()});
 
 }  // namespace
 

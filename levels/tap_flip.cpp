@@ -207,14 +207,14 @@ std::vector<std::string> frameNames() {
   return names;
 }
 
-std::vector<FrameUse> frameUses() {
-  std::vector<FrameUse> uses = Finale::frameUses();
+std::vector<LegacyFrameUse> frameUses() {
+  std::vector<LegacyFrameUse> uses = Finale::frameUses();
   for (const char* jet : kJets) uses.emplace_back(jet, kJetFromSpout);
   for (int k = 1; k <= kTaps; ++k) uses.emplace_back(tapName(k), kTapOpened);
   return uses;
 }
 
-const LevelRegistration level50(50, {makeLevel<FifteenTaps>, frameNames(), frameUses()});
+const LegacyRegistration level50(50, {makeLevel<FifteenTaps>, frameNames(), frameUses()});
 
 }  // namespace
 

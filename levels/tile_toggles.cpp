@@ -115,8 +115,8 @@ std::vector<std::string> level8Names() {
   return names;
 }
 
-std::vector<FrameUse> level8Frames() {
-  std::vector<FrameUse> frames;
+std::vector<LegacyFrameUse> level8Frames() {
+  std::vector<LegacyFrameUse> frames;
   for (int k = 1; k <= kTiles; ++k) {
     frames.emplace_back(tileName(k), kClear);
     frames.emplace_back(tileName(k), kOpening);
@@ -212,8 +212,8 @@ std::vector<std::string> level19Names() {
   return names;
 }
 
-std::vector<FrameUse> level19Frames() {
-  std::vector<FrameUse> frames;
+std::vector<LegacyFrameUse> level19Frames() {
+  std::vector<LegacyFrameUse> frames;
   for (int n = 1; n <= kLoopButtons; ++n) {
     frames.emplace_back(buttonName(n), kClear);
     frames.emplace_back(buttonName(n), kDravTransition);
@@ -376,8 +376,8 @@ std::vector<std::string> level38Names() {
   return names;
 }
 
-std::vector<FrameUse> level38Frames() {
-  std::vector<FrameUse> frames;
+std::vector<LegacyFrameUse> level38Frames() {
+  std::vector<LegacyFrameUse> frames;
   for (int row = 1; row <= kRows; ++row)
     for (int column = 1; column <= kColumns; ++column) {
       const int rc = row * 10 + column;
@@ -387,9 +387,9 @@ std::vector<FrameUse> level38Frames() {
   return frames;
 }
 
-const LevelRegistration level8(8, {makeLevel<PushTiles>, level8Names(), level8Frames()});
-const LevelRegistration level19(19, {makeLevel<LoopButtons>, level19Names(), level19Frames()});
-const LevelRegistration level38(38, {makeLevel<PairedBlocks>, level38Names(), level38Frames()});
+const LegacyRegistration level8(8, {makeLevel<PushTiles>, level8Names(), level8Frames()});
+const LegacyRegistration level19(19, {makeLevel<LoopButtons>, level19Names(), level19Frames()});
+const LegacyRegistration level38(38, {makeLevel<PairedBlocks>, level38Names(), level38Frames()});
 
 }  // namespace
 

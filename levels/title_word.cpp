@@ -25,9 +25,10 @@ std::vector<std::string> familyNames(const std::string& prefix, int count, std::
 }
 
 // The same frame use for each of prefix1 .. prefixN.
-void askOfFamily(std::vector<FrameUse>& uses, const std::string& prefix, int count, const FrameUse& use) {
+void askOfFamily(std::vector<LegacyFrameUse>& uses, const std::string& prefix, int count,
+                 const LegacyFrameUse& use) {
   for (int n = 1; n <= count; ++n) {
-    FrameUse each = use;
+    LegacyFrameUse each = use;
     each.clip = numbered(prefix, n);
     uses.push_back(each);
   }
@@ -118,8 +119,8 @@ class PipeWord : public TitleWord {
     t.add("blokArray", blokArray);
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses;
     for (int n = 1; n <= kPipeCount18; ++n) {
       const std::string pipe = numbered("p", n);
       uses.emplace_back(pipe, kPipeAtRest18);
@@ -192,8 +193,8 @@ class BallWord : public TitleWord {
     t.add("blokArray", blokArray);
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses = {{"wit", kFlashPlays24}};
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses = {{"wit", kFlashPlays24}};
     askOfFamily(uses, "b", kDisplays24, {"", kKeyPressed24});
     for (int n = 1; n <= kDisplays24; ++n) {
       const std::string display = numbered("d", n);
@@ -255,8 +256,8 @@ class CycledLetters : public FourPlaces {
     m.obj("lv19").setVisible(false);
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses;
     for (const char* letter : kLetters32) uses.emplace_back(letter, kLooks32);
     return uses;
   }
@@ -324,8 +325,8 @@ class MirroredTiles : public TitleWord {
     t.add("solstring", solstring);
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses;
     askOfFamily(uses, "blook", kTiles39, {"", kTileTapped39});
     return uses;
   }
@@ -421,8 +422,8 @@ class UpsideDownCalculator : public FourPlaces {
     return names;
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses;
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses;
     askOfFamily(uses, "button", kKeys45, {"", kKeyAtRest45});
     askOfFamily(uses, "button", kKeys45, {"", kKeyPressed45});
     for (int digit = 1; digit <= kDigits45; ++digit)
@@ -502,8 +503,8 @@ class AlphabetCounter : public FourPlaces {
     t.add("kliktel", kliktel);
   }
 
-  static std::vector<FrameUse> frameUses() {
-    std::vector<FrameUse> uses = {
+  static std::vector<LegacyFrameUse> frameUses() {
+    std::vector<LegacyFrameUse> uses = {
         {"button1", kButtonPressed47}, {"button2", kButtonPressed47}, {"zwart", kBackdropBackwards47}};
     askOfFamily(uses, "l", 4, {"", kAlphabet});
     return uses;
@@ -543,29 +544,29 @@ class AlphabetCounter : public FourPlaces {
   int kliktel = 0;    // the letter counted so far, 1 .. 26, or 0
 };
 
-const LevelRegistration level18(18, {makeLevel<PipeWord>,
-                                     familyNames("p", kPipeCount18,
-                                                 familyNames("button", kPipeCount18, {"zwart", "lv36"})),
-                                     PipeWord::frameUses()});
-const LevelRegistration level24(24, {makeLevel<BallWord>,
-                                     familyNames("d", kDisplays24,
-                                                 familyNames("button", kDisplays24,
-                                                             familyNames("b", kDisplays24, {"wit", "lv5"}))),
-                                     BallWord::frameUses()});
-const LevelRegistration level32(32, {makeLevel<CycledLetters>,
-                                     familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"}),
-                                     CycledLetters::frameUses()});
-const LevelRegistration level39(39, {makeLevel<MirroredTiles>,
-                                     familyNames("blook", kTiles39,
-                                                 familyNames("buttoon", kTiles39,
-                                                             {"lv5zadiv", "lv5arrows", "l39slot1", "l39slot2",
-                                                              "l39slot3", "l39slot4"})),
-                                     MirroredTiles::frameUses()});
-const LevelRegistration level45(45, {makeLevel<UpsideDownCalculator>, UpsideDownCalculator::names(),
-                                     UpsideDownCalculator::frameUses()});
-const LevelRegistration level47(47, {makeLevel<AlphabetCounter>,
-                                     familyNames("l", 4, {"button1", "button2", "zwart", "lv35"}),
-                                     AlphabetCounter::frameUses()});
+const LegacyRegistration level18(18, {makeLevel<PipeWord>,
+                                      familyNames("p", kPipeCount18,
+                                                  familyNames("button", kPipeCount18, {"zwart", "lv36"})),
+                                      PipeWord::frameUses()});
+const LegacyRegistration level24(24, {makeLevel<BallWord>,
+                                      familyNames("d", kDisplays24,
+                                                  familyNames("button", kDisplays24,
+                                                              familyNames("b", kDisplays24, {"wit", "lv5"}))),
+                                      BallWord::frameUses()});
+const LegacyRegistration level32(32, {makeLevel<CycledLetters>,
+                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"}),
+                                      CycledLetters::frameUses()});
+const LegacyRegistration level39(39, {makeLevel<MirroredTiles>,
+                                      familyNames("blook", kTiles39,
+                                                  familyNames("buttoon", kTiles39,
+                                                              {"lv5zadiv", "lv5arrows", "l39slot1",
+                                                               "l39slot2", "l39slot3", "l39slot4"})),
+                                      MirroredTiles::frameUses()});
+const LegacyRegistration level45(45, {makeLevel<UpsideDownCalculator>, UpsideDownCalculator::names(),
+                                      UpsideDownCalculator::frameUses()});
+const LegacyRegistration level47(47, {makeLevel<AlphabetCounter>,
+                                      familyNames("l", 4, {"button1", "button2", "zwart", "lv35"}),
+                                      AlphabetCounter::frameUses()});
 
 }  // namespace
 

@@ -76,8 +76,8 @@ class TrailDrag : public Level {
   }
 
   // What the code asks of the blocks and the handle; the start block is asked for its own look.
-  static std::vector<FrameUse> frameUses(const std::string& startBlock) {
-    std::vector<FrameUse> uses = {{kHandle, kStartLook}, {kHandle, kDarkTransition}};
+  static std::vector<LegacyFrameUse> frameUses(const std::string& startBlock) {
+    std::vector<LegacyFrameUse> uses = {{kHandle, kStartLook}, {kHandle, kDarkTransition}};
     for (int k = 1; k <= kRows; ++k) {
       for (int l = 1; l <= kColumns; ++l) {
         const std::string block = blockName(k, l);
@@ -279,10 +279,10 @@ class OneStroke : public TrailDrag {
   int rem1 = 0;  // the handle's x as the frame has it, on the start block's column: a reset puts it back
 };
 
-const LevelRegistration level4(4, {makeLevel<DragEverywhere>, TrailDrag::objectNames({}),
-                                   TrailDrag::frameUses(blockName(4, 3))});
-const LevelRegistration level34(34, {makeLevel<OneStroke>, TrailDrag::objectNames({"lv34"}),
-                                     TrailDrag::frameUses(blockName(3, 1))});
+const LegacyRegistration level4(4, {makeLevel<DragEverywhere>, TrailDrag::objectNames({}),
+                                    TrailDrag::frameUses(blockName(4, 3))});
+const LegacyRegistration level34(34, {makeLevel<OneStroke>, TrailDrag::objectNames({"lv34"}),
+                                      TrailDrag::frameUses(blockName(3, 1))});
 
 }  // namespace
 

@@ -51,7 +51,9 @@ TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
     goTo(*scene, label);
     std::vector<std::string> names = levelFrameNames();
     if (const LevelEntry* entry = levelEntry(n))
-      names.insert(names.end(), entry->names.begin(), entry->names.end());
+      for (const ContentUse& use : {entry->content, entry->hosted})
+        for (const Names& run : use.names)
+          for (const std::string& name : expand(run)) names.push_back(name);
     for (const std::string& name : names) EXPECT_NE(findPath(*scene, name), nullptr) << label << ": " << name;
   }
 }
@@ -64,17 +66,26 @@ TEST(ContentCheck, EveryFrameALevelAsksForIsInItsClip) {
     if (!entry) continue;
     std::string label = "l" + std::to_string(n);
     goTo(*scene, label);
-    for (const FrameUse& use : entry->frames) {
-      DisplayObject* found = findPath(*scene, use.clip);
-      Clip* clip = found ? found->asClip() : nullptr;
-      ASSERT_NE(clip, nullptr) << label << ": no clip " << use.clip;
-      if (use.label.empty())
-        EXPECT_LE(use.frame, clip->totalFrames())
-            << label << ": " << use.clip << " has no frame " << use.frame;
-      else
-        EXPECT_TRUE(clip->hasLabel(use.label)) << label << ": " << use.clip << " has no label " << use.label;
-    }
+    for (const ContentUse& content : {entry->content, entry->hosted})
+      for (const FrameUse& use : content.frames)
+        for (const std::string& name : expand(use.clip)) {
+          DisplayObject* found = findPath(*scene, name);
+          Clip* clip = found ? found->asClip() : nullptr;
+          ASSERT_NE(clip, nullptr) << label << ": no clip " << name;
+          if (use.label)
+            EXPECT_TRUE(clip->hasLabel(use.label)) << label << ": " << name << " has no label " << use.label;
+          else
+            EXPECT_LE(use.frame, clip->totalFrames())
+                << label << ": " << name << " has no frame " << use.frame;
+        }
   }
+}
+
+// Names as data stand for the objects they say.
+TEST(ContentCheck, NamesExpandToTheirRuns) {
+  EXPECT_EQ(expand({"lv1"}), std::vector<std::string>{"lv1"});
+  EXPECT_EQ(expand({"bar", 9, 11}), (std::vector<std::string>{"bar9", "bar10", "bar11"}));
+  EXPECT_EQ(expand({"bal", 1, 2, 2}), (std::vector<std::string>{"bal11", "bal12", "bal21", "bal22"}));
 }
 
 int framesOf(Clip& scene, const std::string& name) {
