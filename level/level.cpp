@@ -50,12 +50,9 @@ std::vector<std::string> Level::listenerNames() const {
   return names;
 }
 
-void Level::listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn) {
-  listen(m.obj(name), ev, handler, [fn = std::move(fn)](const Event&) { fn(); });
-}
+DisplayObject& Level::objectNamed(const std::string& name) { return m.obj(name); }
 
-void Level::listen(DisplayObject& o, Ev ev, const std::string& handler,
-                   std::function<void(const Event&)> fn) {
+void Level::add(DisplayObject& o, Ev ev, const std::string& handler, Handler fn) {
   forget(o, ev, handler);  // registering a key again replaces its listener
   o.addEventListener(ev, handler, std::move(fn));
   listeners_.push_back({ObjRef(&o), ev, handler});
@@ -74,14 +71,6 @@ void Level::forget(DisplayObject& o, Ev ev, const std::string& handler) {
   std::erase_if(listeners_, [&](const Registration& r) {
     return r.ev == ev && r.handler == handler && (r.target.get() == &o || !r.target);
   });
-}
-
-void Level::listenPressAndLift(const std::string& name, const std::string& press,
-                               std::function<void()> onPress, const std::string& lift,
-                               const std::function<void()>& onLift) {
-  listen(name, Ev::Press, press, std::move(onPress));
-  listen(name, Ev::Release, lift, onLift);
-  listen(name, Ev::ReleaseOutside, lift, onLift);
 }
 
 void Level::unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift) {

@@ -4,9 +4,11 @@
 // listener it registered, so ending the visit removes them and the next visit starts afresh.
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -42,6 +44,37 @@ class FieldTable {
 // Flags as 1/0, reals rounded to two decimals, arrays as their values joined by commas.
 std::string formatField(const FieldRef& ref);
 
+// A listener's code held without a std::function of its own. A level's handlers are lambdas that
+// capture `this` and perhaps a number or two; such a small, plainly copyable lambda is copied in
+// here and called through one small function made for its type, and every one of them then goes
+// into the same kind of std::function. A std::function made for each lambda cost the browser's
+// download about two hundred bytes a lambda.
+class SmallCall {
+ public:
+  template <class F>
+  static constexpr bool fits = std::is_trivially_copyable_v<F> && sizeof(F) <= 3 * sizeof(void*) &&
+                               alignof(F) <= alignof(void*);
+
+  template <class F>
+  explicit SmallCall(const F& f) : call_(&invoke<F>) {
+    static_assert(fits<F>);
+    new (store_) F(f);  // trivially copyable: copying this object's bytes copies the lambda
+  }
+  void operator()(const Event& e) const { call_(store_, e); }
+
+ private:
+  template <class F>
+  static void invoke(unsigned char* store, const Event& e) {
+    F& f = *std::launder(reinterpret_cast<F*>(store));
+    if constexpr (std::is_invocable_v<F&, const Event&>)
+      f(e);
+    else
+      f();
+  }
+  alignas(void*) mutable unsigned char store_[3 * sizeof(void*)];
+  void (*call_)(unsigned char*, const Event&);
+};
+
 class Level {
  public:
   explicit Level(Main& main) : m(main) {}
@@ -66,15 +99,36 @@ class Level {
   std::vector<std::string> listenerNames() const;
 
  protected:
-  // Registers a listener keyed by the handler's name; the level removes it when it goes.
-  void listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn);
-  void listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn);
+  // Registers a listener keyed by the handler's name; the level removes it when it goes. The code
+  // is a callable taking the event or nothing.
+  template <class F>
+  void listen(const std::string& name, Ev ev, const std::string& handler, const F& fn) {
+    listen(objectNamed(name), ev, handler, fn);
+  }
+  template <class F>
+  void listen(DisplayObject& o, Ev ev, const std::string& handler, const F& fn) {
+    if constexpr (SmallCall::fits<F>)
+      add(o, ev, handler, Handler([call = SmallCall(fn)](const Event& e) { call(e); }));
+    else
+      add(o, ev, handler, Handler([fn](const Event& e) {
+            if constexpr (std::is_invocable_v<const F&, const Event&>)
+              fn(e);
+            else
+              fn();
+          }));
+  }
   void unlisten(const std::string& name, Ev ev, const std::string& handler);
   void unlisten(DisplayObject& o, Ev ev, const std::string& handler);
   // A press, and the lift of that finger wherever it is lifted (over the object, or anywhere else
   // as a release outside), so that a drag or a hold always ends with the finger.
-  void listenPressAndLift(const std::string& name, const std::string& press, std::function<void()> onPress,
-                          const std::string& lift, const std::function<void()>& onLift);
+  template <class P, class L>
+  void listenPressAndLift(const std::string& name, const std::string& press, const P& onPress,
+                          const std::string& lift, const L& onLift) {
+    DisplayObject& o = objectNamed(name);
+    listen(o, Ev::Press, press, onPress);
+    listen(o, Ev::Release, lift, onLift);
+    listen(o, Ev::ReleaseOutside, lift, onLift);
+  }
   void unlistenPressAndLift(const std::string& name, const std::string& press, const std::string& lift);
 
   Main& m;
@@ -85,6 +139,8 @@ class Level {
     Ev ev;
     std::string handler;
   };
+  DisplayObject& objectNamed(const std::string& name);
+  void add(DisplayObject& o, Ev ev, const std::string& handler, Handler fn);
   void forget(DisplayObject& o, Ev ev, const std::string& handler);
   std::vector<Registration> listeners_;
 };
