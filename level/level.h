@@ -108,7 +108,7 @@ class Level {
   template <class F>
   void listen(DisplayObject& o, Ev ev, const std::string& handler, const F& fn) {
     if constexpr (SmallCall::fits<F>)
-      add(o, ev, handler, Handler([call = SmallCall(fn)](const Event& e) { call(e); }));
+      add(o, ev, handler, SmallCall(fn));
     else
       add(o, ev, handler, Handler([fn](const Event& e) {
             if constexpr (std::is_invocable_v<const F&, const Event&>)
@@ -141,6 +141,7 @@ class Level {
   };
   DisplayObject& objectNamed(const std::string& name);
   void add(DisplayObject& o, Ev ev, const std::string& handler, Handler fn);
+  void add(DisplayObject& o, Ev ev, const std::string& handler, const SmallCall& call);
   void forget(DisplayObject& o, Ev ev, const std::string& handler);
   std::vector<Registration> listeners_;
 };
