@@ -38,8 +38,8 @@ struct FrameUse {
 // What the level's code finds on its frame: every object it looks up, and the frames and labels
 // it asks of them. The content check holds the content to both.
 struct ContentUse {
-  std::span<const Names> names;
-  std::span<const FrameUse> frames;
+  std::span<const Names> names = {};
+  std::span<const FrameUse> frames = {};
 };
 
 using LevelFactory = std::function<std::unique_ptr<Level>(Main&)>;
@@ -52,7 +52,7 @@ std::unique_ptr<Level> makeLevel(Main& m) {
 struct LevelEntry {
   LevelFactory make;
   ContentUse content;
-  ContentUse hosted;  // what a part the level hosts finds on the same frame (level 50's finale)
+  ContentUse hosted = {};  // what a part the level hosts finds on the same frame (level 50's finale)
 };
 
 void registerLevel(int number, LevelEntry entry);
