@@ -4,8 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -17,13 +17,13 @@ namespace {
 std::string buttonName(int n) { return "button" + std::to_string(n); }
 
 // A pressed button or tile turns dark.
-const char* const kToDark = "naardonker";
+constexpr const char* kToDark = "naardonker";
 
 // ---- Levels 22 and 49: the arrow chain ----
 
 // The button that each arrow of the chain names, in chain order.
-const std::vector<int> kChain22 = {3, 4, 1, 3, 1, 2, 4, 2, 1, 3, 1, 2, 3};
-const std::vector<int> kChain49 = {3, 1, 3, 1, 2, 3, 4, 2, 4, 2, 1, 4, 3, 1, 3, 1};
+constexpr std::array kChain22 = {3, 4, 1, 3, 1, 2, 4, 2, 1, 3, 1, 2, 3};
+constexpr std::array kChain49 = {3, 1, 3, 1, 2, 3, 4, 2, 4, 2, 1, 4, 3, 1, 3, 1};
 constexpr int kDirectionButtons = 4;
 // The slip marks: hidden, and from this frame on, showing the slip.
 constexpr int kSlipHidden = 1;
@@ -36,7 +36,7 @@ std::string symbolName(int n) { return "s" + std::to_string(n); }
 // What levels 22 and 49 share: the direction buttons, the count along the chain and the slip marks.
 class ArrowChain : public Level {
  public:
-  ArrowChain(Main& main, const std::vector<int>& chain) : Level(main), chain_(chain) {}
+  ArrowChain(Main& main, std::span<const int> chain) : Level(main), chain_(chain) {}
 
   void describeFields(FieldTable& t) override {
     t.add("buttontel", buttontel);
@@ -101,7 +101,7 @@ class ArrowChain : public Level {
     m.clip("chainstart").gotoAndPlay(kSlipShown);
   }
 
-  const std::vector<int>& chain_;
+  std::span<const int> chain_;
 };
 
 // Level 22 hides each answered arrow, so the chain shrinks while it is read; a wrong press brings
@@ -155,8 +155,8 @@ constexpr int kStages = 9;
 // A tile's looks: plain, dark between stages, and the turns it plays when pressed.
 constexpr int kTilePlain = 1;
 constexpr int kTileDark = 2;
-const char* const kTileToDrav = "naardrav";
-const char* const kTileToGood = "naargoed";
+constexpr const char* kTileToDrav = "naardrav";
+constexpr const char* kTileToGood = "naargoed";
 
 // The meter's fall from stage N to the first.
 std::string stageFall(int stage) { return "fall" + std::to_string(stage); }
@@ -301,45 +301,42 @@ class BallMemory : public Level {
 
 // ---- Registration ----
 
-std::vector<std::string> chainNames(int symbols, const std::string& decoration) {
-  std::vector<std::string> names = {decoration, "miss", "chainstart"};
-  for (int i = 1; i <= kDirectionButtons; ++i) names.push_back(buttonName(i));
-  for (int i = 1; i <= symbols; ++i) names.push_back(symbolName(i));
-  return names;
-}
+constexpr int kArrows22 = static_cast<int>(kChain22.size());
+constexpr int kArrows49 = static_cast<int>(kChain49.size());
 
-std::vector<LegacyFrameUse> chainFrames(int flashingArrows) {
-  std::vector<LegacyFrameUse> uses = {{"miss", kSlipShown}, {"chainstart", kSlipShown}};
-  for (int i = 1; i <= kDirectionButtons; ++i) uses.emplace_back(buttonName(i), kToDark);
-  for (int i = 1; i <= flashingArrows; ++i) uses.emplace_back(symbolName(i), kArrowFlash);
-  return uses;
-}
+constexpr Names kNames22[] = {
+    {"lv16"}, {"miss"}, {"chainstart"}, {"button", 1, kDirectionButtons}, {"s", 1, kArrows22}};
+constexpr FrameUse kFrames22[] = {{{"miss"}, nullptr, kSlipShown},
+                                  {{"chainstart"}, nullptr, kSlipShown},
+                                  {{"button", 1, kDirectionButtons}, kToDark}};
+const LevelRegistration level22(22, {makeLevel<ShrinkingChain>, {kNames22, kFrames22}, {}});
 
-std::vector<std::string> memoryNames() {
-  std::vector<std::string> names = {"bollen", "stages", "lv8"};
-  for (int i = 1; i <= kTiles; ++i) {
-    names.push_back(tileName(i));
-    names.push_back(buttonName(i));
-  }
-  return names;
-}
+constexpr Names kNames23[] = {{"bollen"}, {"stages"}, {"lv8"}, {"blook", 1, kTiles}, {"button", 1, kTiles}};
+// The meter falls from every stage past the first (stageFall).
+constexpr FrameUse kFrames23[] = {{{"bollen"}, nullptr, kStages},
+                                  {{"stages"}, nullptr, kStages},
+                                  {{"stages"}, "fall2"},
+                                  {{"stages"}, "fall3"},
+                                  {{"stages"}, "fall4"},
+                                  {{"stages"}, "fall5"},
+                                  {{"stages"}, "fall6"},
+                                  {{"stages"}, "fall7"},
+                                  {{"stages"}, "fall8"},
+                                  {{"stages"}, "fall9"},
+                                  {{"blook", 1, kTiles}, nullptr, kTileDark},
+                                  {{"blook", 1, kTiles}, kTileToDrav},
+                                  {{"blook", 1, kTiles}, kTileToGood},
+                                  {{"blook", 1, kTiles}, kToDark}};
+static_assert(kStages == 9, "the meter's falls above run from the second stage to the last");
+const LevelRegistration level23(23, {makeLevel<BallMemory>, {kNames23, kFrames23}, {}});
 
-std::vector<LegacyFrameUse> memoryFrames() {
-  std::vector<LegacyFrameUse> uses = {{"bollen", kStages}, {"stages", kStages}};
-  for (int stage = 2; stage <= kStages; ++stage) uses.emplace_back("stages", stageFall(stage));
-  for (int i = 1; i <= kTiles; ++i) {
-    uses.emplace_back(tileName(i), kTileDark);
-    for (const char* label : {kTileToDrav, kTileToGood, kToDark}) uses.emplace_back(tileName(i), label);
-  }
-  return uses;
-}
-
-const LegacyRegistration level22(22, {makeLevel<ShrinkingChain>,
-                                      chainNames(static_cast<int>(kChain22.size()), "lv16"), chainFrames(0)});
-const LegacyRegistration level23(23, {makeLevel<BallMemory>, memoryNames(), memoryFrames()});
-const LegacyRegistration level49(49, {makeLevel<FlashingChain>,
-                                      chainNames(static_cast<int>(kChain49.size()), "lv17"),
-                                      chainFrames(static_cast<int>(kChain49.size()))});
+constexpr Names kNames49[] = {
+    {"lv17"}, {"miss"}, {"chainstart"}, {"button", 1, kDirectionButtons}, {"s", 1, kArrows49}};
+constexpr FrameUse kFrames49[] = {{{"miss"}, nullptr, kSlipShown},
+                                  {{"chainstart"}, nullptr, kSlipShown},
+                                  {{"button", 1, kDirectionButtons}, kToDark},
+                                  {{"s", 1, kArrows49}, nullptr, kArrowFlash}};
+const LevelRegistration level49(49, {makeLevel<FlashingChain>, {kNames49, kFrames49}, {}});
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -127,31 +126,13 @@ class EveryRowMoves : public ArrowRows {
   explicit EveryRowMoves(Main& main) : ArrowRows(main, kAdvance26, "lv26") {}
 };
 
-std::vector<std::string> frameNames(const std::string& decoration) {
-  std::vector<std::string> names;
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column) names.push_back(positionName(row, column));
-  for (int row = 1; row <= kRows; ++row) {
-    names.push_back(waitName(row));
-    names.push_back(bandName(row));
-  }
-  names.push_back(decoration);
-  return names;
-}
-
-std::vector<LegacyFrameUse> frameUses() {
-  std::vector<LegacyFrameUse> uses;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column)
-      uses.emplace_back(positionName(row, column), kPositionEmpty);
-    uses.emplace_back(waitName(row), kWaitHolding);
-    uses.emplace_back(bandName(row), kBandLit);
-  }
-  return uses;
-}
-
-const LegacyRegistration level10(10, {makeLevel<RowsBelowMove>, frameNames("lv10"), frameUses()});
-const LegacyRegistration level26(26, {makeLevel<EveryRowMoves>, frameNames("lv26"), frameUses()});
+constexpr Names kNames10[] = {{"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"band", 1, kRows}, {"lv10"}};
+constexpr Names kNames26[] = {{"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"band", 1, kRows}, {"lv26"}};
+constexpr FrameUse kRowFrames[] = {{{"s", 1, kRows, kColumns}, nullptr, kPositionEmpty},
+                                   {{"wait", 1, kRows}, nullptr, kWaitHolding},
+                                   {{"band", 1, kRows}, nullptr, kBandLit}};
+const LevelRegistration level10(10, {makeLevel<RowsBelowMove>, {kNames10, kRowFrames}, {}});
+const LevelRegistration level26(26, {makeLevel<EveryRowMoves>, {kNames26, kRowFrames}, {}});
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/main.h"
@@ -21,8 +22,8 @@ namespace {
 
 // The turns of a piece to the title word's colour and to dark, which the balls, blocks and cells
 // all have.
-const char* const kToDrav = "naardrav";
-const char* const kToDark = "naardonker";
+constexpr const char* kToDrav = "naardrav";
+constexpr const char* kToDark = "naardonker";
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -36,24 +37,7 @@ bool touches(const Neighbours& table, int from, int to) {
 }
 
 // The mark on the last object of the path, so that the player sees where it ends.
-const char* const kPathEnd = "padeinde";
-
-std::vector<std::string> familyNames(const char* prefix, int first, int last,
-                                     std::vector<std::string> names) {
-  for (int n = first; n <= last; ++n) names.push_back(numbered(prefix, n));
-  return names;
-}
-
-// The labels and the highest frame number the code asks of each object 1 .. count of a family.
-std::vector<LegacyFrameUse> familyFrames(const char* prefix, int count,
-                                         std::initializer_list<const char*> labels, int highestFrame = 0,
-                                         std::vector<LegacyFrameUse> uses = {}) {
-  for (int n = 1; n <= count; ++n) {
-    for (const char* label : labels) uses.emplace_back(numbered(prefix, n), label);
-    if (highestFrame > 0) uses.emplace_back(numbered(prefix, n), highestFrame);
-  }
-  return uses;
-}
+constexpr const char* kPathEnd = "padeinde";
 
 // What the four levels share: a numbered family of objects that each answer a press.
 class NeighbourPathLevel : public Level {
@@ -129,7 +113,7 @@ class LitPath : public NeighbourPathLevel {
 
 constexpr int kBalls = 13;
 const char* const kBallHandler = "onL15BallClickEvent";
-const char* const kBallDark = "donker";
+constexpr const char* kBallDark = "donker";
 
 const Neighbours kBallNeighbours = {{},
                                     {4},
@@ -275,7 +259,7 @@ class BlockPath : public NeighbourPathLevel {
 constexpr int kCells = 25;
 const char* const kCellHandler = "onL20CellClickEvent";
 constexpr int kCellPlain = 1;
-const char* const kStartFlashing = "flikker";
+constexpr const char* kStartFlashing = "flikker";
 
 const Neighbours kCellNeighbours = {{},
                                     {4, 5, 8, 9, 11, 12},
@@ -365,7 +349,7 @@ class CellPath : public LitPath<kCells> {
 constexpr int kPipes = 39;
 constexpr int kSolvedPause = 10;
 const char* const kPipeHandler = "onL35PipeClickEvent";
-const char* const kPipeFirstState = "p1";
+constexpr const char* kPipeFirstState = "p1";
 constexpr int kTwoStates = 2;
 constexpr int kFourStates = 4;
 // The water jet: still, and from this frame on, running.
@@ -484,30 +468,74 @@ class PipeTurns : public NeighbourPathLevel {
 
 // ---- Registration ----
 
-std::vector<LegacyFrameUse> pipeFrames() {
-  std::vector<LegacyFrameUse> uses = {{"waterstraal", kJetRunning}};
-  for (int k = 1; k <= kPipes; ++k) {
-    uses.emplace_back(numbered("p", k), kPipeFirstState);
-    for (int state = 1; state <= statesOf(k); ++state) uses.emplace_back(numbered("p", k), pipeTurn(state));
-  }
-  return uses;
-}
+constexpr Names kNames15[] = {{"b", 1, kBalls}, {"lv7"}, {kPathEnd}};
+constexpr FrameUse kFrames15[] = {
+    {{"b", 1, kBalls}, kBallDark}, {{"b", 1, kBalls}, kToDrav}, {{"b", 1, kBalls}, kToDark}};
+const LevelRegistration level15(15, {makeLevel<BallPath>, {kNames15, kFrames15}, {}});
 
-const LegacyRegistration level15(15, {makeLevel<BallPath>, familyNames("b", 1, kBalls, {"lv7", kPathEnd}),
-                                      familyFrames("b", kBalls, {kBallDark, kToDrav, kToDark})});
-const LegacyRegistration level16(16, {makeLevel<BlockPath>,
-                                      familyNames("bal", 2, kBlocks,
-                                                  familyNames("button", 1, kBlocks,
-                                                              familyNames("blok", 1, kBlocks, {"lv15"}))),
-                                      familyFrames("blok", kBlocks, {kToDark}, kBlockPlain)});
-const LegacyRegistration level20(20,
-                                 {makeLevel<CellPath>, familyNames("button", 1, kCells, {"lv20", kPathEnd}),
-                                  familyFrames("button", kCells, {kToDrav, kToDark}, kCellPlain,
-                                               {{"button1", kStartFlashing}})});
-const LegacyRegistration level35(
-    35, {makeLevel<PipeTurns>,
-         familyNames("p", 1, kPipes, familyNames("button", 1, kPipes, {"water", "waterstraal", "lv35"})),
-         pipeFrames()});
+constexpr Names kNames16[] = {{"blok", 1, kBlocks}, {"button", 1, kBlocks}, {"bal", 2, kBlocks}, {"lv15"}};
+constexpr FrameUse kFrames16[] = {{{"blok", 1, kBlocks}, kToDark},
+                                  {{"blok", 1, kBlocks}, nullptr, kBlockPlain}};
+const LevelRegistration level16(16, {makeLevel<BlockPath>, {kNames16, kFrames16}, {}});
+
+constexpr Names kNames20[] = {{"button", 1, kCells}, {"lv20"}, {kPathEnd}};
+constexpr FrameUse kFrames20[] = {{{"button1"}, kStartFlashing},
+                                  {{"button", 1, kCells}, kToDrav},
+                                  {{"button", 1, kCells}, kToDark},
+                                  {{"button", 1, kCells}, nullptr, kCellPlain}};
+const LevelRegistration level20(20, {makeLevel<CellPath>, {kNames20, kFrames20}, {}});
+
+constexpr Names kNames35[] = {{"button", 1, kPipes}, {"p", 1, kPipes}, {"water"}, {"waterstraal"}, {"lv35"}};
+// Every piece turns to its first two states (pipeTurn); the four-state pieces of kTurningPipes, as
+// runs, also to the other two.
+constexpr FrameUse kFrames35[] = {{{"waterstraal"}, nullptr, kJetRunning},
+                                  {{"p", 1, kPipes}, kPipeFirstState},
+                                  {{"p", 1, kPipes}, "naarp1"},
+                                  {{"p", 1, kPipes}, "naarp2"},
+                                  {{"p", 1, 1}, "naarp3"},
+                                  {{"p", 1, 1}, "naarp4"},
+                                  {{"p", 4, 6}, "naarp3"},
+                                  {{"p", 4, 6}, "naarp4"},
+                                  {{"p", 8, 9}, "naarp3"},
+                                  {{"p", 8, 9}, "naarp4"},
+                                  {{"p", 11, 14}, "naarp3"},
+                                  {{"p", 11, 14}, "naarp4"},
+                                  {{"p", 17, 17}, "naarp3"},
+                                  {{"p", 17, 17}, "naarp4"},
+                                  {{"p", 19, 19}, "naarp3"},
+                                  {{"p", 19, 19}, "naarp4"},
+                                  {{"p", 21, 21}, "naarp3"},
+                                  {{"p", 21, 21}, "naarp4"},
+                                  {{"p", 24, 25}, "naarp3"},
+                                  {{"p", 24, 25}, "naarp4"},
+                                  {{"p", 28, 28}, "naarp3"},
+                                  {{"p", 28, 28}, "naarp4"},
+                                  {{"p", 30, 30}, "naarp3"},
+                                  {{"p", 30, 30}, "naarp4"},
+                                  {{"p", 33, 33}, "naarp3"},
+                                  {{"p", 33, 33}, "naarp4"},
+                                  {{"p", 35, 35}, "naarp3"},
+                                  {{"p", 35, 35}, "naarp4"},
+                                  {{"p", 39, 39}, "naarp3"},
+                                  {{"p", 39, 39}, "naarp4"}};
+
+// The runs above name exactly the pieces of kTurningPipes, each with both of its last two turns.
+constexpr bool turnsListedFor(int k, std::string_view turn) {
+  for (const FrameUse& use : kFrames35)
+    if (use.label && turn == use.label && std::string_view(use.clip.name) == "p" && use.clip.first <= k &&
+        k <= use.clip.last)
+      return true;
+  return false;
+}
+constexpr bool turningRunsMatch() {
+  for (int k = 1; k <= kPipes; ++k) {
+    const bool turning = std::find(kTurningPipes.begin(), kTurningPipes.end(), k) != kTurningPipes.end();
+    if (turnsListedFor(k, "naarp3") != turning || turnsListedFor(k, "naarp4") != turning) return false;
+  }
+  return true;
+}
+static_assert(turningRunsMatch());
+const LevelRegistration level35(35, {makeLevel<PipeTurns>, {kNames35, kFrames35}, {}});
 
 }  // namespace
 
