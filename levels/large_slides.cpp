@@ -77,13 +77,6 @@ bool at(int column, int row, const Cell& cell) { return column == cell.column &&
 
 double cellX(int column) { return 120.0 * (column - 2); }
 
-std::vector<std::string> levelNames(const Level21& level, std::vector<std::string> more) {
-  std::vector<std::string> names = {"swipevlak", "move1", "move2", "move3", level.decoration};
-  for (size_t i = 1; i <= level.wallRows.size(); ++i) names.push_back("blok" + std::to_string(i));
-  names.insert(names.end(), more.begin(), more.end());
-  return names;
-}
-
 // What both levels share: the grid, the three pieces and the step that moves them.
 class LargeSlide : public SwipeLevel {
  public:
@@ -232,10 +225,12 @@ class FishAndNumbers : public LargeSlide {
   explicit FishAndNumbers(Main& main) : LargeSlide(main, kLevel48) {}
 };
 
-const LegacyRegistration level37(37, {makeLevel<ThreeSevenAndFish>,
-                                      levelNames(kLevel37, {"blok_1", "blok_2"}),
-                                      {}});
-const LegacyRegistration level48(48, {makeLevel<FishAndNumbers>, levelNames(kLevel48, {}), {}});
+// The swipe surface, the three pieces, the decoration and one wall block (blok1 on) per entry of
+// the level's wall rows.
+constexpr Names kNames37[] = {{"swipevlak"}, {"move", 1, 3}, {"lv37"}, {"blok", 1, 17}, {"blok_", 1, 2}};
+const LevelRegistration level37(37, {makeLevel<ThreeSevenAndFish>, {kNames37, {}}, {}});
+constexpr Names kNames48[] = {{"swipevlak"}, {"move", 1, 3}, {"lv48"}, {"blok", 1, 18}};
+const LevelRegistration level48(48, {makeLevel<FishAndNumbers>, {kNames48, {}}, {}});
 
 }  // namespace
 

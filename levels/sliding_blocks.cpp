@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -149,7 +147,7 @@ constexpr int kCell41 = 66;
 constexpr int kMostRowsAside41 = 18;
 // A bump clip at rest shows nothing; its label plays the nudge.
 constexpr int kBumpAtRest = 1;
-const char* const kBumpNudge = "bump";
+constexpr const char* kBumpNudge = "bump";
 
 // What the level shows of its own: the blocks, the figure, the border rows, the decoration and the
 // bumps.
@@ -227,21 +225,6 @@ class ThreeBlocks : public SwipeLevel {
     t.add("s3x", s3x);
     t.add("s3y", s3y);
     t.add("waitteller", waitteller);
-  }
-
-  static std::vector<std::string> objectNames() {
-    std::vector<std::string> names = {"swipevlak", kQuitBadge, kHintBadge};
-    names.insert(names.end(), std::begin(kShown41), std::end(kShown41));
-    return names;
-  }
-
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses;
-    for (int n = 1; n <= 3; ++n) {
-      uses.emplace_back(bumpName(n), kBumpAtRest);
-      uses.emplace_back(bumpName(n), kBumpNudge);
-    }
-    return uses;
   }
 
  private:
@@ -357,13 +340,16 @@ class ThreeBlocks : public SwipeLevel {
   int waitteller = 0;  // counts from 10 once the blocks stand on the white space; 30 solves the level
 };
 
-const LegacyRegistration level12(12, {makeLevel<TwoFish>,
-                                      {"swipevlak", "blok", "blok1", "blok2", "move1", "move2", "lv12",
-                                       "grid", "mark1", "mark2", kQuitBadge, kHintBadge},
-                                      {}});
+constexpr Names kNames12[] = {{"swipevlak"}, {"blok"},       {"blok", 1, 2}, {"move", 1, 2}, {"lv12"},
+                              {"grid"},      {"mark", 1, 2}, {kQuitBadge},   {kHintBadge}};
+const LevelRegistration level12(12, {makeLevel<TwoFish>, {kNames12, {}}, {}});
 
-const LegacyRegistration level41(41, {makeLevel<ThreeBlocks>, ThreeBlocks::objectNames(),
-                                      ThreeBlocks::frameUses()});
+// The surface and the plates, then what kShown41 lists.
+constexpr Names kBumps41{"bump", 1, 3};
+constexpr Names kNames41[] = {{"swipevlak"}, {kQuitBadge},   {kHintBadge}, {"s", 1, 3}, {"zw", 1, 3},
+                              {"bl", 1, 6},  {"rand", 1, 2}, {"lv41"},     kBumps41};
+constexpr FrameUse kFrames41[] = {{kBumps41, nullptr, kBumpAtRest}, {kBumps41, kBumpNudge}};
+const LevelRegistration level41(41, {makeLevel<ThreeBlocks>, {kNames41, kFrames41}, {}});
 
 }  // namespace
 

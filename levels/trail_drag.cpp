@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -20,11 +19,11 @@ constexpr int kColumns = 5;
 constexpr int kStride = 7;  // blokArray keeps seven places a row, two of them never used
 constexpr int kBlockWidth = 122;
 constexpr double kColumnPitch = 120;
-const char* const kHandle = "buttonlv4";
+constexpr const char* kHandle = "buttonlv4";
 // A block's and the handle's looks: untouched, the darkening when passed, and the start block,
 // passed from the outset (for the handle, its look at rest).
 constexpr int kUntouched = 1;
-const char* const kDarkTransition = "naardonker";
+constexpr const char* kDarkTransition = "naardonker";
 constexpr int kStartLook = 16;
 
 std::string blockName(int k, int l) { return "blok" + std::to_string(k) + std::to_string(l); }
@@ -65,27 +64,6 @@ class TrailDrag : public Level {
     t.add("cursork", cursork);
     t.add("cursorl", cursorl);
     t.add("blokArray", blokArray);
-  }
-
-  // The objects on the frame: the handle, the decoration, the plates and the 35 blocks.
-  static std::vector<std::string> objectNames(std::vector<std::string> names) {
-    names.insert(names.end(), {kHandle, "lv4", kQuitBadge, kHintBadge});
-    for (int k = 1; k <= kRows; ++k)
-      for (int l = 1; l <= kColumns; ++l) names.push_back(blockName(k, l));
-    return names;
-  }
-
-  // What the code asks of the blocks and the handle; the start block is asked for its own look.
-  static std::vector<LegacyFrameUse> frameUses(const std::string& startBlock) {
-    std::vector<LegacyFrameUse> uses = {{kHandle, kStartLook}, {kHandle, kDarkTransition}};
-    for (int k = 1; k <= kRows; ++k) {
-      for (int l = 1; l <= kColumns; ++l) {
-        const std::string block = blockName(k, l);
-        uses.emplace_back(block, block == startBlock ? kStartLook : kUntouched);
-        uses.emplace_back(block, kDarkTransition);
-      }
-    }
-    return uses;
   }
 
  protected:
@@ -279,10 +257,25 @@ class OneStroke : public TrailDrag {
   int rem1 = 0;  // the handle's x as the frame has it, on the start block's column: a reset puts it back
 };
 
-const LegacyRegistration level4(4, {makeLevel<DragEverywhere>, TrailDrag::objectNames({}),
-                                    TrailDrag::frameUses(blockName(4, 3))});
-const LegacyRegistration level34(34, {makeLevel<OneStroke>, TrailDrag::objectNames({"lv34"}),
-                                      TrailDrag::frameUses(blockName(3, 1))});
+// The objects on the frame: the handle, the decoration, the plates and the 35 blocks. The code asks
+// of the blocks and the handle their looks; the start block is asked for its own.
+constexpr Names kBlocks{"blok", 1, kRows, kColumns};
+
+constexpr Names kNames4[] = {{kHandle}, {"lv4"}, {kQuitBadge}, {kHintBadge}, kBlocks};
+constexpr FrameUse kFrames4[] = {{{kHandle}, nullptr, kStartLook},
+                                 {{kHandle}, kDarkTransition},
+                                 {kBlocks, nullptr, kUntouched},
+                                 {kBlocks, kDarkTransition},
+                                 {{"blok43"}, nullptr, kStartLook}};
+const LevelRegistration level4(4, {makeLevel<DragEverywhere>, {kNames4, kFrames4}, {}});
+
+constexpr Names kNames34[] = {{"lv34"}, {kHandle}, {"lv4"}, {kQuitBadge}, {kHintBadge}, kBlocks};
+constexpr FrameUse kFrames34[] = {{{kHandle}, nullptr, kStartLook},
+                                  {{kHandle}, kDarkTransition},
+                                  {kBlocks, nullptr, kUntouched},
+                                  {kBlocks, kDarkTransition},
+                                  {{"blok31"}, nullptr, kStartLook}};
+const LevelRegistration level34(34, {makeLevel<OneStroke>, {kNames34, kFrames34}, {}});
 
 }  // namespace
 
