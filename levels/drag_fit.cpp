@@ -371,18 +371,19 @@ class ChaseBox : public Level {
   std::array<double, kGlideSteps + 1> tweenarray2{};
 };
 
-const LegacyRegistration level25(25, {makeLevel<SheetFit>,
-                                      {"vlak", "vlak/deelvlak2", "vlak/deelvlak5", "s2", "s5", "lv25"},
-                                      {}});
-const LegacyRegistration level28(28, {makeLevel<ChaseBox>, {"swipevlak", "blok", "lv28"}, {}});
-const LegacyRegistration level30(30, {makeLevel<BallsInRings>,
-                                      {"bol1", "bol2", "bol2/midden", "bol3", "bol3/midden", "bol4",
-                                       "bol4/midden", "bol5", "bars1", "bars2", "lv30"},
-                                      {}});
-const LegacyRegistration level42(42, {makeLevel<FishTails>,
-                                      {"vin1", "vin2", "vin3", "vin4", "vis1", "vis1/bek", "vis2", "vis2/bek",
-                                       "vis3", "vis3/bek", "vis4", "vis4/bek", "lv33"},
-                                      {}});
+constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, {"s2"}, {"s5"}, {"lv25"}};
+const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, {}}, {}});
+
+constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"lv28"}};
+const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
+
+constexpr Names kNames30[] = {{"bol", 1, kBalls}, {"bol2/midden"}, {"bol3/midden"}, {"bol4/midden"},
+                              {"bol5"},           {"bars", 1, 2},  {"lv30"}};
+const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, {}}, {}});
+
+constexpr Names kNames42[] = {{"vin", 1, kTails}, {"vis", 1, kTails}, {"vis1/bek"}, {"vis2/bek"},
+                              {"vis3/bek"},       {"vis4/bek"},       {"lv33"}};
+const LevelRegistration level42(42, {makeLevel<FishTails>, {kNames42, {}}, {}});
 
 }  // namespace
 

@@ -18,13 +18,13 @@ namespace drav {
 
 namespace {
 
-const char* const kCeiling = "plafond";
-const char* const kHook = "haak";
-const char* const kDigit = "drie";
-const char* const kOne = "een";
-const char* const kCork = "kurk";
-const char* const kCorkArea = "kurkbutton";
-const char* const kJet = "waterstraal";
+constexpr const char* kCeiling = "plafond";
+constexpr const char* kHook = "haak";
+constexpr const char* kDigit = "drie";
+constexpr const char* kOne = "een";
+constexpr const char* kCork = "kurk";
+constexpr const char* kCorkArea = "kurkbutton";
+constexpr const char* kJet = "waterstraal";
 
 // The jet's frames: still, and pouring from its start.
 constexpr int kJetStill = 1;
@@ -596,12 +596,18 @@ class HangTwoAndOne : public DigitOnHook {
   int rem7 = 0;          // the 1's resting y
 };
 
-const LegacyRegistration level2(2, {makeLevel<CorkPull>,
-                                    {"buis", kCork, kCorkArea, kJet, "water", "lv2"},
-                                    {{kJet, kJetPouring}}});
-const LegacyRegistration level3(3, {makeLevel<HangThree>, {kCeiling, kHook, kDigit, "lv3"}, {}});
-const LegacyRegistration level9(9, {makeLevel<HangAndPullNine>, {kCeiling, kHook, kDigit, "lv9"}, {}});
-const LegacyRegistration level21(21, {makeLevel<HangTwoAndOne>, {kCeiling, kHook, kDigit, kOne, "lv21"}, {}});
+constexpr Names kNames2[] = {{"buis"}, {kCork}, {kCorkArea}, {kJet}, {"water"}, {"lv2"}};
+constexpr FrameUse kFrames2[] = {{{kJet}, nullptr, kJetPouring}};
+const LevelRegistration level2(2, {makeLevel<CorkPull>, {kNames2, kFrames2}, {}});
+
+constexpr Names kNames3[] = {{kCeiling}, {kHook}, {kDigit}, {"lv3"}};
+const LevelRegistration level3(3, {makeLevel<HangThree>, {kNames3, {}}, {}});
+
+constexpr Names kNames9[] = {{kCeiling}, {kHook}, {kDigit}, {"lv9"}};
+const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kNames9, {}}, {}});
+
+constexpr Names kNames21[] = {{kCeiling}, {kHook}, {kDigit}, {kOne}, {"lv21"}};
+const LevelRegistration level21(21, {makeLevel<HangTwoAndOne>, {kNames21, {}}, {}});
 
 }  // namespace
 
