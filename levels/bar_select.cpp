@@ -7,7 +7,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -21,8 +20,8 @@ constexpr int kBarWidth = 602;
 // A bar's looks: plain on frame 1; the dark transition marks a walked, done or confirmed bar and
 // ends on kDarkFrame; the drav transition marks the lit bar, so that it stands out from them.
 constexpr int kPlainFrame = 1;
-const char* const kDarkTransition = "naardonker";
-const char* const kLitTransition = "naardrav";
+constexpr const char* kDarkTransition = "naardonker";
+constexpr const char* kLitTransition = "naardrav";
 constexpr int kDarkFrame = 9;
 constexpr int kButtonPressed = 2;
 
@@ -33,22 +32,6 @@ class BarSelect : public Level {
   using Level::Level;
 
   void describeFields(FieldTable& t) override { t.add("blokArray", blokArray); }
-
-  // The bars' two transitions, and each button's press animation.
-  static std::vector<LegacyFrameUse> frameUses(const std::vector<std::string>& buttons) {
-    std::vector<LegacyFrameUse> uses;
-    for (int n = 1; n <= kBars; ++n) {
-      uses.emplace_back(barName(n), kDarkTransition);
-      uses.emplace_back(barName(n), kLitTransition);
-    }
-    for (const std::string& button : buttons) uses.emplace_back(button, kButtonPressed);
-    return uses;
-  }
-
-  static std::vector<std::string> names(std::vector<std::string> more) {
-    for (int n = 1; n <= kBars; ++n) more.push_back(barName(n));
-    return more;
-  }
 
  protected:
   // Entries 1 to 8 of blokArray: 1 for a bar done (level 13) or confirmed (level 27).
@@ -185,12 +168,6 @@ class ConfirmTheLitBar : public BarSelect {
     t.add("buttontel", buttontel);
   }
 
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses = BarSelect::frameUses({"button1", "button2", "button3"});
-    for (int n = 1; n <= kBars; ++n) uses.emplace_back(barName(n), kDarkFrame);
-    return uses;
-  }
-
   void tearDown() override {
     for (const char* name : {"button1", "button2", "button3"}) m.obj(name).setVisible(false);
   }
@@ -239,12 +216,20 @@ class ConfirmTheLitBar : public BarSelect {
   int buttontel = 0;  // the lit bar, or 0
 };
 
-const LegacyRegistration level13(13,
-                                 {makeLevel<WalkToTheLitBar>, BarSelect::names({"button1", "button2", "lv6"}),
-                                  BarSelect::frameUses({"button1", "button2"})});
-const LegacyRegistration level27(27, {makeLevel<ConfirmTheLitBar>,
-                                      BarSelect::names({"button1", "button2", "button3", "lv9"}),
-                                      ConfirmTheLitBar::frameUses()});
+// Both levels ask of the bars their two transitions, and of each button its press animation.
+constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"}, {"bar", 1, kBars}};
+constexpr FrameUse kFrames13[] = {{{"bar", 1, kBars}, kDarkTransition},
+                                  {{"bar", 1, kBars}, kLitTransition},
+                                  {{"button", 1, 2}, nullptr, kButtonPressed}};
+const LevelRegistration level13(13, {makeLevel<WalkToTheLitBar>, {kNames13, kFrames13}, {}});
+
+// Level 27 also stops a confirmed bar on its dark frame.
+constexpr Names kNames27[] = {{"button", 1, 3}, {"lv9"}, {"bar", 1, kBars}};
+constexpr FrameUse kFrames27[] = {{{"bar", 1, kBars}, kDarkTransition},
+                                  {{"bar", 1, kBars}, kLitTransition},
+                                  {{"bar", 1, kBars}, nullptr, kDarkFrame},
+                                  {{"button", 1, 3}, nullptr, kButtonPressed}};
+const LevelRegistration level27(27, {makeLevel<ConfirmTheLitBar>, {kNames27, kFrames27}, {}});
 
 }  // namespace
 

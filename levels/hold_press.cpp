@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -37,8 +36,8 @@ constexpr int kColumns31 = 5;
 constexpr int kSteps31 = 6;
 constexpr int kFramesAStep31 = 10;
 constexpr double kFullWidth31 = 122;
-const char* const kButton31 = "button1";
-const char* const kFace31 = "buttoon1";
+constexpr const char* kButton31 = "button1";
+constexpr const char* kFace31 = "buttoon1";
 const char* const kMode31 = "mode";
 constexpr int kFaceUp31 = 1;
 constexpr int kFaceHeld31 = 2;
@@ -98,20 +97,7 @@ class GrowingDots : public HoldPress {
     t.add("rem2", rem2);
   }
 
-  static std::vector<std::string> names() {
-    std::vector<std::string> names = {kButton31, kFace31, modePath(), "lv43"};
-    for (int row = 1; row <= kRows31; ++row)
-      for (int column = 1; column <= kColumns31; ++column) names.push_back(dotName(row, column));
-    return names;
-  }
-
-  static std::vector<LegacyFrameUse> frameUses() {
-    return {{kFace31, kFaceHeld31}, {modePath(), kModeHeight31}};
-  }
-
  private:
-  static std::string modePath() { return std::string(kFace31) + "/" + kMode31; }
-
   void sizeDots() {
     for (int row = 1; row <= kRows31; ++row) {
       for (int column = 1; column <= kColumns31; ++column) {
@@ -239,22 +225,6 @@ class MovingWindows : public HoldPress {
     }
   }
 
-  static std::vector<std::string> names() {
-    std::vector<std::string> names = {"lv23"};
-    for (int bar = 1; bar <= kBars33; ++bar) names.push_back(barName(bar));
-    for (int k = 1; k <= kButtons33; ++k)
-      for (const std::string& name : {buttonName(k), windowTag(k, 'a'), windowTag(k, 'b')})
-        names.push_back(name);
-    return names;
-  }
-
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses;
-    for (int bar = 1; bar <= kBars33; ++bar) uses.emplace_back(barName(bar), kLitFrame33);
-    for (int k = 1; k <= kButtons33; ++k) uses.emplace_back(buttonName(k), kButtonDown);
-    return uses;
-  }
-
  private:
   bool& held(int k) { return mousedown[k - 1]; }
   int& timer(int k) { return teller[k - 1]; }
@@ -326,10 +296,10 @@ class MovingWindows : public HoldPress {
 constexpr int kBars40 = 5;
 constexpr int kLongestShortPress40 = 10;
 constexpr int kStartLook40 = 2;
-const char* const kSelectTransition40 = "naardonker";
-const char* const kConfirmTransition40 = "naardrav";
-const char* const kButton40 = "button1";
-const char* const kSelector40 = "selector";
+constexpr const char* kSelectTransition40 = "naardonker";
+constexpr const char* kConfirmTransition40 = "naardrav";
+constexpr const char* kButton40 = "button1";
+constexpr const char* kSelector40 = "selector";
 
 class ShortAndLongPress : public HoldPress {
  public:
@@ -370,22 +340,6 @@ class ShortAndLongPress : public HoldPress {
     t.add("mousedown", mousedown);
     t.add("teller", teller);
     for (int bar = 1; bar <= kBars40; ++bar) t.add(kConfirmed[bar - 1], confirmed(bar));
-  }
-
-  static std::vector<std::string> names() {
-    std::vector<std::string> names = {kButton40, kSelector40, "lv40"};
-    for (int bar = 1; bar <= kBars40; ++bar) names.push_back(barName(bar));
-    return names;
-  }
-
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses = {{kButton40, kButtonDown}};
-    for (int bar = 1; bar <= kBars40; ++bar) {
-      uses.emplace_back(barName(bar), kStartLook40);
-      uses.emplace_back(barName(bar), kSelectTransition40);
-      uses.emplace_back(barName(bar), kConfirmTransition40);
-    }
-    return uses;
   }
 
  private:
@@ -438,12 +392,34 @@ class ShortAndLongPress : public HoldPress {
   std::array<bool, kBars40> confirmedBars{};  // each bar is confirmed
 };
 
-const LegacyRegistration level31(31,
-                                 {makeLevel<GrowingDots>, GrowingDots::names(), GrowingDots::frameUses()});
-const LegacyRegistration level33(33, {makeLevel<MovingWindows>, MovingWindows::names(),
-                                      MovingWindows::frameUses()});
-const LegacyRegistration level40(40, {makeLevel<ShortAndLongPress>, ShortAndLongPress::names(),
-                                      ShortAndLongPress::frameUses()});
+constexpr const char* kModePath31 = "buttoon1/mode";  // kMode31 in kFace31
+constexpr Names kNames31[] = {
+    {kButton31}, {kFace31}, {kModePath31}, {"lv43"}, {"bal", 1, kRows31, kColumns31}};
+constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31}, {{kModePath31}, nullptr, kModeHeight31}};
+const LevelRegistration level31(31, {makeLevel<GrowingDots>, {kNames31, kFrames31}, {}});
+
+// Each button's two window tags, windowTag(k, 'a') and windowTag(k, 'b').
+constexpr Names kNames33[] = {{"lv23"},
+                              {"bar", 1, kBars33},
+                              {"button", 1, kButtons33},
+                              {"tag1a"},
+                              {"tag1b"},
+                              {"tag2a"},
+                              {"tag2b"},
+                              {"tag3a"},
+                              {"tag3b"},
+                              {"tag4a"},
+                              {"tag4b"}};
+constexpr FrameUse kFrames33[] = {{{"bar", 1, kBars33}, nullptr, kLitFrame33},
+                                  {{"button", 1, kButtons33}, nullptr, kButtonDown}};
+const LevelRegistration level33(33, {makeLevel<MovingWindows>, {kNames33, kFrames33}, {}});
+
+constexpr Names kNames40[] = {{kButton40}, {kSelector40}, {"lv40"}, {"bar", 1, kBars40}};
+constexpr FrameUse kFrames40[] = {{{kButton40}, nullptr, kButtonDown},
+                                  {{"bar", 1, kBars40}, nullptr, kStartLook40},
+                                  {{"bar", 1, kBars40}, kSelectTransition40},
+                                  {{"bar", 1, kBars40}, kConfirmTransition40}};
+const LevelRegistration level40(40, {makeLevel<ShortAndLongPress>, {kNames40, kFrames40}, {}});
 
 }  // namespace
 

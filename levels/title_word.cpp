@@ -19,21 +19,6 @@ const char* const kTapHandler = "onTitleWordClickEvent";
 
 std::string numbered(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
-std::vector<std::string> familyNames(const std::string& prefix, int count, std::vector<std::string> more) {
-  for (int n = 1; n <= count; ++n) more.push_back(numbered(prefix, n));
-  return more;
-}
-
-// The same frame use for each of prefix1 .. prefixN.
-void askOfFamily(std::vector<LegacyFrameUse>& uses, const std::string& prefix, int count,
-                 const LegacyFrameUse& use) {
-  for (int n = 1; n <= count; ++n) {
-    LegacyFrameUse each = use;
-    each.clip = numbered(prefix, n);
-    uses.push_back(each);
-  }
-}
-
 class TitleWord : public Level {
  public:
   using Level::Level;
@@ -71,8 +56,8 @@ class FourPlaces : public TitleWord {
 // ---- Level 18: pipes that draw the letters ----
 
 constexpr int kPipeCount18 = 34;
-const char* const kPipeAtRest18 = "p1";     // the first state, shown without its animation
-const char* const kPipeTurnTo18 = "naarp";  // + the state: the animation into that state
+constexpr const char* kPipeAtRest18 = "p1";  // the first state, shown without its animation
+const char* const kPipeTurnTo18 = "naarp";   // + the state: the animation into that state
 constexpr int kTurningStates18 = 4;
 constexpr int kFlippingStates18 = 2;
 
@@ -117,17 +102,6 @@ class PipeWord : public TitleWord {
   void describeFields(FieldTable& t) override {
     t.add("klikbut", klikbut);
     t.add("blokArray", blokArray);
-  }
-
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses;
-    for (int n = 1; n <= kPipeCount18; ++n) {
-      const std::string pipe = numbered("p", n);
-      uses.emplace_back(pipe, kPipeAtRest18);
-      int states = kPipes18[n - 1].turns ? kTurningStates18 : kFlippingStates18;
-      for (int state = 1; state <= states; ++state) uses.emplace_back(pipe, numbered(kPipeTurnTo18, state));
-    }
-    return uses;
   }
 
  private:
@@ -193,18 +167,6 @@ class BallWord : public TitleWord {
     t.add("blokArray", blokArray);
   }
 
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses = {{"wit", kFlashPlays24}};
-    askOfFamily(uses, "b", kDisplays24, {"", kKeyPressed24});
-    for (int n = 1; n <= kDisplays24; ++n) {
-      const std::string display = numbered("d", n);
-      uses.emplace_back(display, numbered(kShapeShown24, kStart24[n - 1]));
-      for (int shape = 1; shape <= kShapes24; ++shape)
-        uses.emplace_back(display, numbered(kShapeTurnTo24, shape));
-    }
-    return uses;
-  }
-
  private:
   bool lettersDrawn() const {
     for (int n = 1; n <= kDisplays24; ++n)
@@ -235,7 +197,7 @@ class BallWord : public TitleWord {
 
 // ---- Level 32: four letters, four buttons ----
 
-const std::array<const char*, 4> kLetters32 = {"d", "r", "a", "v"};
+constexpr std::array<const char*, 4> kLetters32 = {"d", "r", "a", "v"};
 constexpr int kLooks32 = 3;
 // The frames that show D, R, A and V.
 constexpr std::array<int, 4> kWord32 = {3, 3, 2, 2};
@@ -256,12 +218,6 @@ class CycledLetters : public FourPlaces {
     m.obj("lv19").setVisible(false);
   }
 
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses;
-    for (const char* letter : kLetters32) uses.emplace_back(letter, kLooks32);
-    return uses;
-  }
-
  private:
   void showLetters() {
     for (int n = 1; n <= 4; ++n) m.clip(kLetters32[n - 1]).gotoAndStop(remAt(n));
@@ -280,7 +236,7 @@ class CycledLetters : public FourPlaces {
 
 constexpr int kTiles39 = 15;
 constexpr int kTileAtRest39 = 1;
-const char* const kTileTapped39 = "naardonker";
+constexpr const char* kTileTapped39 = "naardonker";
 
 // The letter a tile adds to the record: only four tiles are the word's own letters.
 char tileLetter39(int tile) {
@@ -325,12 +281,6 @@ class MirroredTiles : public TitleWord {
     t.add("solstring", solstring);
   }
 
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses;
-    askOfFamily(uses, "blook", kTiles39, {"", kTileTapped39});
-    return uses;
-  }
-
  private:
   // The four slots under the tiles show the record: the word's letters as they are, a decoy as an
   // X, so that every tap shows where it went and a wrong one shows as wrong.
@@ -367,7 +317,7 @@ constexpr int kSegmentFixed = 3;
 constexpr int kFixedDigit45 = 2;
 constexpr int kKeys45 = 3;
 constexpr int kKeyAtRest45 = 2;
-const char* const kKeyPressed45 = "naardrav";
+constexpr const char* kKeyPressed45 = "naardrav";
 
 // The segments lit for each value: 1 top, 2 upper left, 3 upper right, 4 middle, 5 lower left, 6 lower right,
 // 7 bottom.
@@ -391,10 +341,6 @@ constexpr int kAnswerDigit1 = 3;
 constexpr int kAnswerDigit3 = 7;
 constexpr int kAnswerDigit4 = 8;
 
-std::string segmentPath(int position, int segment) {
-  return numbered("dig", position) + "/" + numbered("bar", segment);
-}
-
 class UpsideDownCalculator : public FourPlaces {
  public:
   using FourPlaces::FourPlaces;
@@ -413,23 +359,6 @@ class UpsideDownCalculator : public FourPlaces {
     for (int n = 1; n <= kKeys45; ++n) m.obj(numbered("button", n)).setVisible(false);
     m.obj("wit").setVisible(true);
     m.obj("lv27").setVisible(false);
-  }
-
-  static std::vector<std::string> names() {
-    std::vector<std::string> names = familyNames("button", kKeys45, {"wit", "lv27"});
-    for (int digit = 1; digit <= kDigits45; ++digit)
-      for (int segment = 1; segment <= kSegments45; ++segment) names.push_back(segmentPath(digit, segment));
-    return names;
-  }
-
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses;
-    askOfFamily(uses, "button", kKeys45, {"", kKeyAtRest45});
-    askOfFamily(uses, "button", kKeys45, {"", kKeyPressed45});
-    for (int digit = 1; digit <= kDigits45; ++digit)
-      for (int segment = 1; segment <= kSegments45; ++segment)
-        uses.emplace_back(segmentPath(digit, segment), digit == kFixedDigit45 ? kSegmentFixed : kSegmentOn);
-    return uses;
   }
 
  private:
@@ -503,13 +432,6 @@ class AlphabetCounter : public FourPlaces {
     t.add("kliktel", kliktel);
   }
 
-  static std::vector<LegacyFrameUse> frameUses() {
-    std::vector<LegacyFrameUse> uses = {
-        {"button1", kButtonPressed47}, {"button2", kButtonPressed47}, {"zwart", kBackdropBackwards47}};
-    askOfFamily(uses, "l", 4, {"", kAlphabet});
-    return uses;
-  }
-
  private:
   void onL47Button1ClickEvent() {
     m.playSound("sndTik");
@@ -544,29 +466,89 @@ class AlphabetCounter : public FourPlaces {
   int kliktel = 0;    // the letter counted so far, 1 .. 26, or 0
 };
 
-const LegacyRegistration level18(18, {makeLevel<PipeWord>,
-                                      familyNames("p", kPipeCount18,
-                                                  familyNames("button", kPipeCount18, {"zwart", "lv36"})),
-                                      PipeWord::frameUses()});
-const LegacyRegistration level24(24, {makeLevel<BallWord>,
-                                      familyNames("d", kDisplays24,
-                                                  familyNames("button", kDisplays24,
-                                                              familyNames("b", kDisplays24, {"wit", "lv5"}))),
-                                      BallWord::frameUses()});
-const LegacyRegistration level32(32, {makeLevel<CycledLetters>,
-                                      familyNames("button", 4, {"d", "r", "a", "v", "wit", "lv19"}),
-                                      CycledLetters::frameUses()});
-const LegacyRegistration level39(39, {makeLevel<MirroredTiles>,
-                                      familyNames("blook", kTiles39,
-                                                  familyNames("buttoon", kTiles39,
-                                                              {"lv5zadiv", "lv5arrows", "l39slot1",
-                                                               "l39slot2", "l39slot3", "l39slot4"})),
-                                      MirroredTiles::frameUses()});
-const LegacyRegistration level45(45, {makeLevel<UpsideDownCalculator>, UpsideDownCalculator::names(),
-                                      UpsideDownCalculator::frameUses()});
-const LegacyRegistration level47(47, {makeLevel<AlphabetCounter>,
-                                      familyNames("l", 4, {"button1", "button2", "zwart", "lv35"}),
-                                      AlphabetCounter::frameUses()});
+// Every pipe turns into its first two states; only the turning ones, listed here by their runs, into
+// states 3 and 4.
+constexpr Names kTurningPipes18[] = {{"p", 1, 2}, {"p", 7, 14}, {"p", 17, 17}, {"p", 20, 21}, {"p", 34, 34}};
+constexpr bool turningPipesListed18() {
+  for (int n = 1; n <= kPipeCount18; ++n) {
+    bool listed = false;
+    for (const Names& run : kTurningPipes18) listed = listed || (n >= run.first && n <= run.last);
+    if (listed != kPipes18[n - 1].turns) return false;
+  }
+  return true;
+}
+static_assert(turningPipesListed18(), "kTurningPipes18 lists the pipes that turn in kPipes18");
+constexpr Names kAllPipes18 = {"p", 1, kPipeCount18};
+constexpr Names kNames18[] = {{"zwart"}, {"lv36"}, {"button", 1, kPipeCount18}, kAllPipes18};
+// The states' animations are kPipeTurnTo18 + the state.
+constexpr FrameUse kFrames18[] = {
+    {kAllPipes18, kPipeAtRest18},   {kAllPipes18, "naarp1"},        {kAllPipes18, "naarp2"},
+    {kTurningPipes18[0], "naarp3"}, {kTurningPipes18[0], "naarp4"}, {kTurningPipes18[1], "naarp3"},
+    {kTurningPipes18[1], "naarp4"}, {kTurningPipes18[2], "naarp3"}, {kTurningPipes18[2], "naarp4"},
+    {kTurningPipes18[3], "naarp3"}, {kTurningPipes18[3], "naarp4"}, {kTurningPipes18[4], "naarp3"},
+    {kTurningPipes18[4], "naarp4"}};
+const LevelRegistration level18(18, {makeLevel<PipeWord>, {kNames18, kFrames18}, {}});
+
+// A display's look of shape n is kShapeShown24 + n; each starts on its own and turns into every shape.
+constexpr const char* kShapeLabels24[kShapes24] = {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8"};
+constexpr Names kDisplayNames24 = {"d", 1, kDisplays24};
+constexpr Names kNames24[] = {
+    {"wit"}, {"lv5"}, {"b", 1, kDisplays24}, {"button", 1, kDisplays24}, kDisplayNames24};
+constexpr FrameUse kFrames24[] = {{{"wit"}, nullptr, kFlashPlays24},
+                                  {{"b", 1, kDisplays24}, nullptr, kKeyPressed24},
+                                  {{"d", 1, 1}, kShapeLabels24[kStart24[0] - 1]},
+                                  {{"d", 2, 2}, kShapeLabels24[kStart24[1] - 1]},
+                                  {{"d", 3, 3}, kShapeLabels24[kStart24[2] - 1]},
+                                  {{"d", 4, 4}, kShapeLabels24[kStart24[3] - 1]},
+                                  {{"d", 5, 5}, kShapeLabels24[kStart24[4] - 1]},
+                                  {{"d", 6, 6}, kShapeLabels24[kStart24[5] - 1]},
+                                  {{"d", 7, 7}, kShapeLabels24[kStart24[6] - 1]},
+                                  {{"d", 8, 8}, kShapeLabels24[kStart24[7] - 1]},
+                                  {kDisplayNames24, "naarb1"},
+                                  {kDisplayNames24, "naarb2"},
+                                  {kDisplayNames24, "naarb3"},
+                                  {kDisplayNames24, "naarb4"},
+                                  {kDisplayNames24, "naarb5"},
+                                  {kDisplayNames24, "naarb6"},
+                                  {kDisplayNames24, "naarb7"},
+                                  {kDisplayNames24, "naarb8"}};
+const LevelRegistration level24(24, {makeLevel<BallWord>, {kNames24, kFrames24}, {}});
+
+constexpr Names kNames32[] = {{kLetters32[0]}, {kLetters32[1]}, {kLetters32[2]}, {kLetters32[3]},
+                              {"wit"},         {"lv19"},        {"button", 1, 4}};
+constexpr FrameUse kFrames32[] = {{{kLetters32[0]}, nullptr, kLooks32},
+                                  {{kLetters32[1]}, nullptr, kLooks32},
+                                  {{kLetters32[2]}, nullptr, kLooks32},
+                                  {{kLetters32[3]}, nullptr, kLooks32}};
+const LevelRegistration level32(32, {makeLevel<CycledLetters>, {kNames32, kFrames32}, {}});
+
+constexpr Names kNames39[] = {
+    {"blook", 1, kTiles39}, {"buttoon", 1, kTiles39}, {"lv5zadiv"}, {"lv5arrows"}, {"l39slot", 1, 4}};
+constexpr FrameUse kFrames39[] = {{{"blook", 1, kTiles39}, kTileTapped39}};
+const LevelRegistration level39(39, {makeLevel<MirroredTiles>, {kNames39, kFrames39}, {}});
+
+// Segment s of digit d is dig<d>/bar<s>; the fixed digit's segments show their fixed look.
+static_assert(kDigits45 == 4 && kFixedDigit45 == 2);
+constexpr Names kNames45[] = {{"button", 1, kKeys45},
+                              {"wit"},
+                              {"lv27"},
+                              {"dig1/bar", 1, kSegments45},
+                              {"dig2/bar", 1, kSegments45},
+                              {"dig3/bar", 1, kSegments45},
+                              {"dig4/bar", 1, kSegments45}};
+constexpr FrameUse kFrames45[] = {{{"button", 1, kKeys45}, nullptr, kKeyAtRest45},
+                                  {{"button", 1, kKeys45}, kKeyPressed45},
+                                  {{"dig1/bar", 1, kSegments45}, nullptr, kSegmentOn},
+                                  {{"dig2/bar", 1, kSegments45}, nullptr, kSegmentFixed},
+                                  {{"dig3/bar", 1, kSegments45}, nullptr, kSegmentOn},
+                                  {{"dig4/bar", 1, kSegments45}, nullptr, kSegmentOn}};
+const LevelRegistration level45(45, {makeLevel<UpsideDownCalculator>, {kNames45, kFrames45}, {}});
+
+constexpr Names kNames47[] = {{"l", 1, 4}, {"button", 1, 2}, {"zwart"}, {"lv35"}};
+constexpr FrameUse kFrames47[] = {{{"button", 1, 2}, nullptr, kButtonPressed47},
+                                  {{"zwart"}, nullptr, kBackdropBackwards47},
+                                  {{"l", 1, 4}, nullptr, kAlphabet}};
+const LevelRegistration level47(47, {makeLevel<AlphabetCounter>, {kNames47, kFrames47}, {}});
 
 }  // namespace
 
