@@ -24,8 +24,8 @@ constexpr int kSlotPitch = 120;
 // The slots from left to right, bars by number, that make the wave.
 constexpr std::array<int, kBars> kWaveOrder = {2, 5, 1, 3, 4};
 constexpr int kBarAtRest = 1;
-const char* const kBarWhiteTransition = "naarwit";
-const char* const kBarDarkTransition = "naardonker";
+constexpr const char* kBarWhiteTransition = "naarwit";
+constexpr const char* kBarDarkTransition = "naardonker";
 // The slot entries by name, slot 1 .. 5.
 constexpr const char* kSlotNames[kBars] = {"rem1", "rem2", "rem3", "rem4", "rem5"};
 
@@ -143,21 +143,11 @@ class WaveBars : public Level {
   std::array<bool, kBars> dragging{};
 };
 
-std::vector<std::string> level11Names() {
-  std::vector<std::string> names = {"lv41", "lv11"};
-  for (int k = 1; k <= kBars; ++k) names.push_back(barName(k));
-  return names;
-}
-
-std::vector<LegacyFrameUse> level11Frames() {
-  std::vector<LegacyFrameUse> frames;
-  for (int k = 1; k <= kBars; ++k) {
-    frames.emplace_back(barName(k), kBarAtRest);
-    frames.emplace_back(barName(k), kBarWhiteTransition);
-    frames.emplace_back(barName(k), kBarDarkTransition);
-  }
-  return frames;
-}
+constexpr Names kNames11[] = {{"lv41"}, {"lv11"}, {"bar", 1, kBars}};
+constexpr FrameUse kFrames11[] = {{{"bar", 1, kBars}, nullptr, kBarAtRest},
+                                  {{"bar", 1, kBars}, kBarWhiteTransition},
+                                  {{"bar", 1, kBars}, kBarDarkTransition}};
+const LevelRegistration level11(11, {makeLevel<WaveBars>, {kNames11, kFrames11}, {}});
 
 // ---- Level 14: hold, then fling the blocks off the screen ----
 
@@ -167,7 +157,7 @@ constexpr double kStill = 0.02;  // a velocity whose both components are below t
 // The touch ring grows with the hold, to show that a longer hold flings harder; after this many
 // frames it has its full size.
 constexpr int kRingFullHold = 150;
-const char* const kTouchRing = "touchring";
+constexpr const char* kTouchRing = "touchring";
 
 std::string blockName(int n) { return "b" + std::to_string(n); }
 
@@ -341,11 +331,8 @@ class FlingBlocks : public Level {
   std::array<BlockFlight, kBlocks> flingBlocks{};
 };
 
-std::vector<std::string> level14Names() {
-  std::vector<std::string> names = {"swipevlak", kTouchRing, "lv14"};
-  for (int n = 1; n <= kBlocks; ++n) names.push_back(blockName(n));
-  return names;
-}
+constexpr Names kNames14[] = {{"swipevlak"}, {kTouchRing}, {"lv14"}, {"b", 1, kBlocks}};
+const LevelRegistration level14(14, {makeLevel<FlingBlocks>, {kNames14, {}}, {}});
 
 // ---- Level 46: draw waves ----
 
@@ -477,15 +464,9 @@ class DrawWaves : public Level {
   int rem7 = 0;          // frames since the last reversal
 };
 
-std::vector<std::string> level46Names() {
-  std::vector<std::string> names = kLevel46Pictures;
-  names.push_back("swipevlak");
-  return names;
-}
-
-const LegacyRegistration level11(11, {makeLevel<WaveBars>, level11Names(), level11Frames()});
-const LegacyRegistration level14(14, {makeLevel<FlingBlocks>, level14Names(), {}});
-const LegacyRegistration level46(46, {makeLevel<DrawWaves>, level46Names(), {}});
+// The pictures the teardown hides, and the swipe area.
+constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"}, {"rider5"}, {"lv40"}, {"lv46"}, {"swipevlak"}};
+const LevelRegistration level46(46, {makeLevel<DrawWaves>, {kNames46, {}}, {}});
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -29,7 +28,7 @@ int turnedClockwise(int direction) { return direction % 4 + 1; }
 
 // Level 6's block under the line's head and level 29's pressed buttons play the dark transition;
 // every block and cell starts untouched on its first frame.
-const char* const kDarkTransition = "naardonker";
+constexpr const char* kDarkTransition = "naardonker";
 constexpr int kUntouched = 1;
 
 // ---- Level 6: fill the screen with a turning line ----
@@ -163,25 +162,12 @@ class TurningLine : public Level {
   std::array<int, kRows * kStride> blokArray{};       // 1 where the line has covered the block
 };
 
-std::vector<std::string> level6Names() {
-  std::vector<std::string> names = {"button1", "buttoon1", "lv28"};
-  for (int k = 1; k <= kRows; ++k)
-    for (int l = 1; l <= kColumns; ++l) {
-      names.push_back(gridName("blok", k, l));
-      names.push_back(gridName("bal", k, l));
-    }
-  return names;
-}
-
-std::vector<LegacyFrameUse> level6Frames() {
-  std::vector<LegacyFrameUse> frames = {{"buttoon1", kTurnButtonPressed}};
-  for (int k = 1; k <= kRows; ++k)
-    for (int l = 1; l <= kColumns; ++l) {
-      frames.emplace_back(gridName("blok", k, l), kUntouched);
-      frames.emplace_back(gridName("blok", k, l), kDarkTransition);
-    }
-  return frames;
-}
+constexpr Names kNames6[] = {
+    {"button1"}, {"buttoon1"}, {"lv28"}, {"blok", 1, kRows, kColumns}, {"bal", 1, kRows, kColumns}};
+constexpr FrameUse kFrames6[] = {{{"buttoon1"}, nullptr, kTurnButtonPressed},
+                                 {{"blok", 1, kRows, kColumns}, nullptr, kUntouched},
+                                 {{"blok", 1, kRows, kColumns}, kDarkTransition}};
+const LevelRegistration level6(6, {makeLevel<TurningLine>, {kNames6, kFrames6}, {}});
 
 // ---- Level 7: steer the rocket through ten targets ----
 
@@ -290,11 +276,8 @@ class Rocket : public Level {
   std::array<bool, kTargets> bstate{};
 };
 
-std::vector<std::string> level7Names() {
-  std::vector<std::string> names = {"rakket", "buttonr", "buttonl", "lv7"};
-  for (int i = 1; i <= kTargets; ++i) names.push_back(targetName(i));
-  return names;
-}
+constexpr Names kNames7[] = {{"rakket"}, {"buttonr"}, {"buttonl"}, {"lv7"}, {"ster", 1, kTargets}};
+const LevelRegistration level7(7, {makeLevel<Rocket>, {kNames7, {}}, {}});
 
 // ---- Level 29: walk the track with forward and clockwise turn ----
 
@@ -302,7 +285,7 @@ constexpr int kCells = 28;
 constexpr int kStartCell = 14;
 constexpr int kStartCellFrame = 11;  // the start cell's own look, the cursor on it
 constexpr int kArrivalFrame = 2;
-const char* const kVisitedLabel = "bezocht";
+constexpr const char* kVisitedLabel = "bezocht";
 
 // The cell one step on from each cell, by heading (up, right, down, left); 0 is a wall.
 constexpr std::array<std::array<int, 4>, kCells + 1> kTrack = {{
@@ -380,24 +363,12 @@ class Track : public Level {
   std::array<int, kCells + 1> blokArray{};  // 1 for each cell visited, by cell number
 };
 
-std::vector<std::string> level29Names() {
-  std::vector<std::string> names = {"button1", "button2", "lv29"};
-  for (int n = 1; n <= kCells; ++n) names.push_back(cellName(n));
-  return names;
-}
-
-std::vector<LegacyFrameUse> level29Frames() {
-  std::vector<LegacyFrameUse> frames = {{"button1", kDarkTransition}, {"button2", kDarkTransition}};
-  for (int n = 1; n <= kCells; ++n) {
-    frames.emplace_back(cellName(n), n == kStartCell ? kStartCellFrame : kArrivalFrame);
-    frames.emplace_back(cellName(n), kVisitedLabel);
-  }
-  return frames;
-}
-
-const LegacyRegistration level6(6, {makeLevel<TurningLine>, level6Names(), level6Frames()});
-const LegacyRegistration level7(7, {makeLevel<Rocket>, level7Names(), {}});
-const LegacyRegistration level29(29, {makeLevel<Track>, level29Names(), level29Frames()});
+constexpr Names kNames29[] = {{"button1"}, {"button2"}, {"lv29"}, {"b", 1, kCells}};
+constexpr FrameUse kFrames29[] = {{{"button", 1, 2}, kDarkTransition},
+                                  {{"b", 1, kCells}, nullptr, kArrivalFrame},
+                                  {{"b", kStartCell, kStartCell}, nullptr, kStartCellFrame},
+                                  {{"b", 1, kCells}, kVisitedLabel}};
+const LevelRegistration level29(29, {makeLevel<Track>, {kNames29, kFrames29}, {}});
 
 }  // namespace
 

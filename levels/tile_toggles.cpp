@@ -8,7 +8,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -28,8 +27,8 @@ constexpr int kTiles = kGroups * kTilesPerGroup;
 constexpr int kTargetTiles[kGroups] = {9, 22, 40, 55, 68};
 // A tile's frames: 1 closed, "open" at 2 plays the opening and stops open; "push" dips an open
 // tile and stops open again, so that a push never looks like a tile closing or opening anew.
-const char* const kOpening = "open";
-const char* const kPush = "push";
+constexpr const char* kOpening = "open";
+constexpr const char* kPush = "push";
 constexpr int kPlainCentre = 1;
 constexpr int kDravCentre = 2;
 constexpr int kSolvedCentre = 3;
@@ -37,7 +36,6 @@ constexpr int kSolvedCentre = 3;
 constexpr const char* kGroupSolvedNames[kGroups] = {"b1state", "b2state", "b3state", "b4state", "b5state"};
 
 std::string tileName(int k) { return "b" + std::to_string(k); }
-std::string centreName(int k) { return tileName(k) + "/bol"; }
 
 class PushTiles : public Level {
  public:
@@ -106,30 +104,103 @@ class PushTiles : public Level {
   std::array<bool, kGroups> bstate{};
 };
 
-std::vector<std::string> level8Names() {
-  std::vector<std::string> names = {"lv42"};
-  for (int k = 1; k <= kTiles; ++k) {
-    names.push_back(tileName(k));
-    names.push_back(centreName(k));
-  }
-  return names;
-}
-
-std::vector<LegacyFrameUse> level8Frames() {
-  std::vector<LegacyFrameUse> frames;
-  for (int k = 1; k <= kTiles; ++k) {
-    frames.emplace_back(tileName(k), kClear);
-    frames.emplace_back(tileName(k), kOpening);
-    frames.emplace_back(tileName(k), kPush);
-    frames.emplace_back(centreName(k), kSolvedCentre);
-  }
-  return frames;
-}
+// A run names no path below its objects: each tile's centre is listed on its own.
+constexpr Names kNames8[] = {
+    {"lv42"},    {"b", 1, kTiles}, {"b1/bol"},  {"b2/bol"},  {"b3/bol"},  {"b4/bol"},  {"b5/bol"},
+    {"b6/bol"},  {"b7/bol"},       {"b8/bol"},  {"b9/bol"},  {"b10/bol"}, {"b11/bol"}, {"b12/bol"},
+    {"b13/bol"}, {"b14/bol"},      {"b15/bol"}, {"b16/bol"}, {"b17/bol"}, {"b18/bol"}, {"b19/bol"},
+    {"b20/bol"}, {"b21/bol"},      {"b22/bol"}, {"b23/bol"}, {"b24/bol"}, {"b25/bol"}, {"b26/bol"},
+    {"b27/bol"}, {"b28/bol"},      {"b29/bol"}, {"b30/bol"}, {"b31/bol"}, {"b32/bol"}, {"b33/bol"},
+    {"b34/bol"}, {"b35/bol"},      {"b36/bol"}, {"b37/bol"}, {"b38/bol"}, {"b39/bol"}, {"b40/bol"},
+    {"b41/bol"}, {"b42/bol"},      {"b43/bol"}, {"b44/bol"}, {"b45/bol"}, {"b46/bol"}, {"b47/bol"},
+    {"b48/bol"}, {"b49/bol"},      {"b50/bol"}, {"b51/bol"}, {"b52/bol"}, {"b53/bol"}, {"b54/bol"},
+    {"b55/bol"}, {"b56/bol"},      {"b57/bol"}, {"b58/bol"}, {"b59/bol"}, {"b60/bol"}, {"b61/bol"},
+    {"b62/bol"}, {"b63/bol"},      {"b64/bol"}, {"b65/bol"}, {"b66/bol"}, {"b67/bol"}, {"b68/bol"},
+    {"b69/bol"}, {"b70/bol"},      {"b71/bol"}, {"b72/bol"}, {"b73/bol"}, {"b74/bol"}, {"b75/bol"}};
+constexpr FrameUse kFrames8[] = {{{"b", 1, kTiles}, nullptr, kClear},
+                                 {{"b", 1, kTiles}, kOpening},
+                                 {{"b", 1, kTiles}, kPush},
+                                 {{"b1/bol"}, nullptr, kSolvedCentre},
+                                 {{"b2/bol"}, nullptr, kSolvedCentre},
+                                 {{"b3/bol"}, nullptr, kSolvedCentre},
+                                 {{"b4/bol"}, nullptr, kSolvedCentre},
+                                 {{"b5/bol"}, nullptr, kSolvedCentre},
+                                 {{"b6/bol"}, nullptr, kSolvedCentre},
+                                 {{"b7/bol"}, nullptr, kSolvedCentre},
+                                 {{"b8/bol"}, nullptr, kSolvedCentre},
+                                 {{"b9/bol"}, nullptr, kSolvedCentre},
+                                 {{"b10/bol"}, nullptr, kSolvedCentre},
+                                 {{"b11/bol"}, nullptr, kSolvedCentre},
+                                 {{"b12/bol"}, nullptr, kSolvedCentre},
+                                 {{"b13/bol"}, nullptr, kSolvedCentre},
+                                 {{"b14/bol"}, nullptr, kSolvedCentre},
+                                 {{"b15/bol"}, nullptr, kSolvedCentre},
+                                 {{"b16/bol"}, nullptr, kSolvedCentre},
+                                 {{"b17/bol"}, nullptr, kSolvedCentre},
+                                 {{"b18/bol"}, nullptr, kSolvedCentre},
+                                 {{"b19/bol"}, nullptr, kSolvedCentre},
+                                 {{"b20/bol"}, nullptr, kSolvedCentre},
+                                 {{"b21/bol"}, nullptr, kSolvedCentre},
+                                 {{"b22/bol"}, nullptr, kSolvedCentre},
+                                 {{"b23/bol"}, nullptr, kSolvedCentre},
+                                 {{"b24/bol"}, nullptr, kSolvedCentre},
+                                 {{"b25/bol"}, nullptr, kSolvedCentre},
+                                 {{"b26/bol"}, nullptr, kSolvedCentre},
+                                 {{"b27/bol"}, nullptr, kSolvedCentre},
+                                 {{"b28/bol"}, nullptr, kSolvedCentre},
+                                 {{"b29/bol"}, nullptr, kSolvedCentre},
+                                 {{"b30/bol"}, nullptr, kSolvedCentre},
+                                 {{"b31/bol"}, nullptr, kSolvedCentre},
+                                 {{"b32/bol"}, nullptr, kSolvedCentre},
+                                 {{"b33/bol"}, nullptr, kSolvedCentre},
+                                 {{"b34/bol"}, nullptr, kSolvedCentre},
+                                 {{"b35/bol"}, nullptr, kSolvedCentre},
+                                 {{"b36/bol"}, nullptr, kSolvedCentre},
+                                 {{"b37/bol"}, nullptr, kSolvedCentre},
+                                 {{"b38/bol"}, nullptr, kSolvedCentre},
+                                 {{"b39/bol"}, nullptr, kSolvedCentre},
+                                 {{"b40/bol"}, nullptr, kSolvedCentre},
+                                 {{"b41/bol"}, nullptr, kSolvedCentre},
+                                 {{"b42/bol"}, nullptr, kSolvedCentre},
+                                 {{"b43/bol"}, nullptr, kSolvedCentre},
+                                 {{"b44/bol"}, nullptr, kSolvedCentre},
+                                 {{"b45/bol"}, nullptr, kSolvedCentre},
+                                 {{"b46/bol"}, nullptr, kSolvedCentre},
+                                 {{"b47/bol"}, nullptr, kSolvedCentre},
+                                 {{"b48/bol"}, nullptr, kSolvedCentre},
+                                 {{"b49/bol"}, nullptr, kSolvedCentre},
+                                 {{"b50/bol"}, nullptr, kSolvedCentre},
+                                 {{"b51/bol"}, nullptr, kSolvedCentre},
+                                 {{"b52/bol"}, nullptr, kSolvedCentre},
+                                 {{"b53/bol"}, nullptr, kSolvedCentre},
+                                 {{"b54/bol"}, nullptr, kSolvedCentre},
+                                 {{"b55/bol"}, nullptr, kSolvedCentre},
+                                 {{"b56/bol"}, nullptr, kSolvedCentre},
+                                 {{"b57/bol"}, nullptr, kSolvedCentre},
+                                 {{"b58/bol"}, nullptr, kSolvedCentre},
+                                 {{"b59/bol"}, nullptr, kSolvedCentre},
+                                 {{"b60/bol"}, nullptr, kSolvedCentre},
+                                 {{"b61/bol"}, nullptr, kSolvedCentre},
+                                 {{"b62/bol"}, nullptr, kSolvedCentre},
+                                 {{"b63/bol"}, nullptr, kSolvedCentre},
+                                 {{"b64/bol"}, nullptr, kSolvedCentre},
+                                 {{"b65/bol"}, nullptr, kSolvedCentre},
+                                 {{"b66/bol"}, nullptr, kSolvedCentre},
+                                 {{"b67/bol"}, nullptr, kSolvedCentre},
+                                 {{"b68/bol"}, nullptr, kSolvedCentre},
+                                 {{"b69/bol"}, nullptr, kSolvedCentre},
+                                 {{"b70/bol"}, nullptr, kSolvedCentre},
+                                 {{"b71/bol"}, nullptr, kSolvedCentre},
+                                 {{"b72/bol"}, nullptr, kSolvedCentre},
+                                 {{"b73/bol"}, nullptr, kSolvedCentre},
+                                 {{"b74/bol"}, nullptr, kSolvedCentre},
+                                 {{"b75/bol"}, nullptr, kSolvedCentre}};
+const LevelRegistration level8(8, {makeLevel<PushTiles>, {kNames8, kFrames8}, {}});
 
 // ---- Level 19: light the buttons along the loop ----
 
 constexpr int kLoopButtons = 25;
-const char* const kDravTransition = "naardrav";
+constexpr const char* kDravTransition = "naardrav";
 
 std::string buttonName(int n) { return "button" + std::to_string(n); }
 
@@ -206,20 +277,10 @@ class LoopButtons : public Level {
   std::array<int, kLoopButtons + 1> blokArray{};  // 1 for each lit button, by button number
 };
 
-std::vector<std::string> level19Names() {
-  std::vector<std::string> names = {"lv9zadiv", "lv9arrows"};
-  for (int n = 1; n <= kLoopButtons; ++n) names.push_back(buttonName(n));
-  return names;
-}
-
-std::vector<LegacyFrameUse> level19Frames() {
-  std::vector<LegacyFrameUse> frames;
-  for (int n = 1; n <= kLoopButtons; ++n) {
-    frames.emplace_back(buttonName(n), kClear);
-    frames.emplace_back(buttonName(n), kDravTransition);
-  }
-  return frames;
-}
+constexpr Names kNames19[] = {{"lv9zadiv"}, {"lv9arrows"}, {"button", 1, kLoopButtons}};
+constexpr FrameUse kFrames19[] = {{{"button", 1, kLoopButtons}, nullptr, kClear},
+                                  {{"button", 1, kLoopButtons}, kDravTransition}};
+const LevelRegistration level19(19, {makeLevel<LoopButtons>, {kNames19, kFrames19}, {}});
 
 // ---- Level 38: paired blocks ----
 
@@ -229,7 +290,7 @@ constexpr int kStride = 7;  // blokArray keeps seven places a row, two of them n
 constexpr int kBlockWidth = 122;
 // The marking transition plays the block into its marked look, the game's DRAV colour, and
 // stops there.
-const char* const kMarking = "naardonker";
+constexpr const char* kMarking = "naardonker";
 constexpr int kMarkedFrame = 12;
 constexpr int kLoneBlock = 64;  // marked from the start, with no partner
 
@@ -368,28 +429,12 @@ class PairedBlocks : public Level {
   std::array<int, kRows * kStride> blokArray{};  // 1 for each marked block
 };
 
-std::vector<std::string> level38Names() {
-  std::vector<std::string> names = {"lv10"};
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column)
-      for (const char* prefix : {"blok", "button", "bal"}) names.push_back(prefix + cellName(row, column));
-  return names;
-}
-
-std::vector<LegacyFrameUse> level38Frames() {
-  std::vector<LegacyFrameUse> frames;
-  for (int row = 1; row <= kRows; ++row)
-    for (int column = 1; column <= kColumns; ++column) {
-      const int rc = row * 10 + column;
-      frames.emplace_back(blockName(rc), rc == kLoneBlock ? kMarkedFrame : kClear);
-      frames.emplace_back(blockName(rc), kMarking);
-    }
-  return frames;
-}
-
-const LegacyRegistration level8(8, {makeLevel<PushTiles>, level8Names(), level8Frames()});
-const LegacyRegistration level19(19, {makeLevel<LoopButtons>, level19Names(), level19Frames()});
-const LegacyRegistration level38(38, {makeLevel<PairedBlocks>, level38Names(), level38Frames()});
+constexpr Names kNames38[] = {
+    {"lv10"}, {"blok", 1, kRows, kColumns}, {"button", 1, kRows, kColumns}, {"bal", 1, kRows, kColumns}};
+constexpr FrameUse kFrames38[] = {{{"blok", 1, kRows, kColumns}, nullptr, kClear},
+                                  {{"blok", kLoneBlock, kLoneBlock}, nullptr, kMarkedFrame},
+                                  {{"blok", 1, kRows, kColumns}, kMarking}};
+const LevelRegistration level38(38, {makeLevel<PairedBlocks>, {kNames38, kFrames38}, {}});
 
 }  // namespace
 
