@@ -17,11 +17,13 @@ std::array<std::unique_ptr<LevelEntry>, 51>& table() {
 
 std::vector<std::string> expand(const Names& names) {
   if (!names.first) return {names.name};
+  const std::string below = names.below ? names.below : "";
   std::vector<std::string> all;
   for (int n = names.first; n <= names.last; ++n) {
     std::string row = names.name + std::to_string(n);
-    if (!names.columns) all.push_back(row);
-    for (int column = 1; column <= names.columns; ++column) all.push_back(row + std::to_string(column));
+    if (!names.columns) all.push_back(row + below);
+    for (int column = 1; column <= names.columns; ++column)
+      all.push_back(row + std::to_string(column) + below);
   }
   return all;
 }

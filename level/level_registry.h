@@ -18,12 +18,14 @@ class Main;
 
 // Names of objects on a level's frame, as plain data (no code runs to build them): `{"lv1"}` is one
 // name; `{"bar", 1, 5}` the run bar1 .. bar5; `{"bal", 1, 7, 5}` a grid, a row digit and a column
-// digit after the name, bal11 .. bal75.
+// digit after the name, bal11 .. bal75; `{"b", 1, 75, 0, "/bol"}` a path below each, b1/bol ..
+// b75/bol.
 struct Names {
   const char* name;
   int first = 0;
   int last = 0;
   int columns = 0;
+  const char* below = nullptr;
 };
 std::vector<std::string> expand(const Names& names);
 

@@ -377,12 +377,12 @@ const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, {}}, {}});
 constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
-constexpr Names kNames30[] = {{"bol", 1, kBalls}, {"bol2/midden"}, {"bol3/midden"}, {"bol4/midden"},
-                              {"bol5"},           {"bars", 1, 2},  {"lv30"}};
+constexpr Names kNames30[] = {
+    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"lv30"}};
 const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, {}}, {}});
 
-constexpr Names kNames42[] = {{"vin", 1, kTails}, {"vis", 1, kTails}, {"vis1/bek"}, {"vis2/bek"},
-                              {"vis3/bek"},       {"vis4/bek"},       {"lv33"}};
+constexpr Names kNames42[] = {
+    {"vin", 1, kTails}, {"vis", 1, kTails}, {"vis", 1, kTails, 0, "/bek"}, {"lv33"}};
 const LevelRegistration level42(42, {makeLevel<FishTails>, {kNames42, {}}, {}});
 
 }  // namespace

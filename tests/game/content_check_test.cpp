@@ -86,6 +86,7 @@ TEST(ContentCheck, NamesExpandToTheirRuns) {
   EXPECT_EQ(expand({"lv1"}), std::vector<std::string>{"lv1"});
   EXPECT_EQ(expand({"bar", 9, 11}), (std::vector<std::string>{"bar9", "bar10", "bar11"}));
   EXPECT_EQ(expand({"bal", 1, 2, 2}), (std::vector<std::string>{"bal11", "bal12", "bal21", "bal22"}));
+  EXPECT_EQ(expand({"vis", 3, 4, 0, "/bek"}), (std::vector<std::string>{"vis3/bek", "vis4/bek"}));
 }
 
 int framesOf(Clip& scene, const std::string& name) {
