@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "app/main.h"
 #include "screens/title_logo.h"
@@ -31,7 +32,6 @@ constexpr int kLogoPieces = 16;
 constexpr int kLogoLetters = 4;  // letter2 .. letter4: the first letter is part of the logo
 
 std::string barName(int i) { return "endbar" + std::to_string(i); }
-std::string lineName(int i) { return "sendline" + std::to_string(i); }
 
 // The frames of `sendline4`, and when each is shown.
 struct LineFrame {
@@ -42,7 +42,43 @@ constexpr LineFrame kLine4Frames[] = {{300, 2}, {360, 3}, {480, 4}, {540, 5}, {6
 constexpr int kLine4FirstFrame = 1;
 constexpr int kLine4LastFrame = std::end(kLine4Frames)[-1].frame;
 
+constexpr Names kNames[] = {{"wit"},
+                            {"movier"},
+                            {"movier_end"},
+                            {"movier/b", 1, kLogoPieces},
+                            {"movier/letter", 2, kLogoLetters},
+                            {"endbar", 1, kBars},
+                            {"sendline", 1, kLastLines}};
+constexpr FrameUse kFrames[] = {{{"wit"}, nullptr, kBackdropWhite},
+                                {{"movier"}, nullptr, kLogoAtRest},
+                                {{"movier_end"}, nullptr, kClosingWordsFromTheStart},
+                                {{"sendline4"}, nullptr, kLine4LastFrame},
+                                {{"movier/b", 1, kLogoPieces}, nullptr, kLogoPieceStarts},
+                                {{"movier/letter", 2, kLogoLetters}, nullptr, kLogoPieceStarts}};
+
+// Every piece and letter the logo starts is one of the runs above: b1 .. b16, letter2 .. letter4.
+constexpr bool inRun(const char* name, std::string_view prefix, int first, int last) {
+  std::string_view s(name);
+  if (!s.starts_with(prefix) || s.size() == prefix.size()) return false;
+  int n = 0;
+  for (char c : s.substr(prefix.size())) {
+    if (c < '0' || c > '9') return false;
+    n = 10 * n + (c - '0');
+  }
+  return n >= first && n <= last;
+}
+constexpr bool logoStartsInRuns() {
+  for (const LogoStart& s : kLogoStarts)
+    for (const char* name : s.names)
+      if (name && !inRun(name, "b", 1, kLogoPieces) && !inRun(name, "letter", 2, kLogoLetters)) return false;
+  return true;
+}
+static_assert(logoStartsInRuns());
+
 }  // namespace
+
+constinit const std::span<const Names> kFinaleNames = kNames;
+constinit const std::span<const FrameUse> kFinaleFrames = kFrames;
 
 // The visit is over: an open quit dialog closes as "no" closes it, and the quit and hint
 // controls go for good, so that neither "yes" nor "no" can reach into the finale.
@@ -147,27 +183,6 @@ void Finale::step() {
 void Finale::describeFields(FieldTable& t) {
   t.add("teller", teller);
   t.add("barhoogte", barhoogte);
-}
-
-std::vector<std::string> Finale::frameNames() {
-  std::vector<std::string> names = {"wit", "movier", "movier_end"};
-  for (int i = 1; i <= kLogoPieces; ++i) names.push_back("movier/b" + std::to_string(i));
-  for (int i = 2; i <= kLogoLetters; ++i) names.push_back("movier/letter" + std::to_string(i));
-  for (int i = 1; i <= kBars; ++i) names.push_back(barName(i));
-  for (int i = 1; i <= kLastLines; ++i) names.push_back(lineName(i));
-  return names;
-}
-
-std::vector<LegacyFrameUse> Finale::frameUses() {
-  std::vector<LegacyFrameUse> uses = {{"wit", kBackdropWhite},
-                                      {"movier", kLogoAtRest},
-                                      {"movier/b1", kLogoPieceStarts},
-                                      {"movier_end", kClosingWordsFromTheStart},
-                                      {"sendline4", kLine4LastFrame}};
-  for (const LogoStart& s : kLogoStarts)
-    for (const char* name : s.names)
-      if (name) uses.emplace_back(std::string("movier/") + name, kLogoPieceStarts);
-  return uses;
 }
 
 }  // namespace drav

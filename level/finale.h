@@ -3,8 +3,7 @@
 // the info screen. Level 50's object holds one for its visit: its set-up prepares it and its frame
 // step plays it.
 
-#include <string>
-#include <vector>
+#include <span>
 
 #include "level/level.h"
 #include "level/level_registry.h"
@@ -12,6 +11,10 @@
 namespace drav {
 
 class Main;
+
+// The objects the finale finds on level 50's frame, and the frames it sends them to.
+extern const std::span<const Names> kFinaleNames;
+extern const std::span<const FrameUse> kFinaleFrames;
 
 class Finale {
  public:
@@ -23,10 +26,6 @@ class Finale {
   void step();
   // `teller` and `barhoogte`, for scripts and tests.
   void describeFields(FieldTable& t);
-
-  // The objects the finale finds on level 50's frame, and the frames it sends them to.
-  static std::vector<std::string> frameNames();
-  static std::vector<LegacyFrameUse> frameUses();
 
  private:
   void endTheVisit();

@@ -268,11 +268,10 @@ class ThreeFishGrid : public FishGrid {
   }
 };
 
-const LegacyRegistration level17(17,
-                                 {makeLevel<TwoFishGrid>, {"vis1", "vis2", "vis3", "b1", "b2", "lv17"}, {}});
-const LegacyRegistration level43(43, {makeLevel<ThreeFishGrid>,
-                                      {"vis1", "vis2", "vis3", "b1", "b2", "lv43"},
-                                      {}});
+constexpr Names kNames17[] = {{"vis", 1, kFish}, {"b", 1, 2}, {"lv17"}};
+constexpr Names kNames43[] = {{"vis", 1, kFish}, {"b", 1, 2}, {"lv43"}};
+const LevelRegistration level17(17, {makeLevel<TwoFishGrid>, {kNames17, {}}, {}});
+const LevelRegistration level43(43, {makeLevel<ThreeFishGrid>, {kNames43, {}}, {}});
 
 }  // namespace
 

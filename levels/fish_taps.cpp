@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -215,14 +214,9 @@ class FreeTheFish : public Level {
   std::array<double, kSwimFrames5 + 1> tweenarray{};
 };
 
-std::vector<std::string> level5Names() {
-  std::vector<std::string> names = {"lv37", "l5blocked"};
-  for (int n = 1; n <= kCells5; ++n) {
-    names.push_back(fishName5(n));
-    names.push_back(cellName5(n));
-  }
-  return names;
-}
+constexpr Names kNames5[] = {{"lv37"}, {"l5blocked"}, {"vis", 1, kCells5}, {"button", 1, kCells5}};
+constexpr FrameUse kFrames5[] = {{{"l5blocked"}, nullptr, kBlockedMarkShakes}};
+const LevelRegistration level5(5, {makeLevel<FreeTheFish>, {kNames5, kFrames5}, {}});
 
 // ---- Level 36: the topmost fish ----
 
@@ -232,7 +226,7 @@ constexpr int kEscapeFrames36 = 20;
 constexpr int kEscapeSink36 = 50;
 // The frames the swimming loops of v1 .. v10 start from, so that no two fish swim in step.
 constexpr std::array<int, kFish36 - 1> kSwimFrom36 = {5, 35, 17, 34, 58, 46, 24, 44, 13, 49};
-const char* const kTopFishEscapes = "escape";
+constexpr const char* kTopFishEscapes = "escape";
 const char* const kFishClick36 = "onL36FishClick";
 
 std::string fishName36(int fish) { return "v" + std::to_string(fish); }
@@ -312,18 +306,15 @@ class TopmostFish : public Level {
   std::array<double, kScrollFrames36> tweenarray{};
 };
 
-std::vector<std::string> level36Names() {
-  std::vector<std::string> names = {"vissen", "lv36"};
-  for (int fish = 1; fish <= kFish36; ++fish) names.push_back(fishName36(fish));
-  return names;
-}
-
-std::vector<LegacyFrameUse> level36Frames() {
-  std::vector<LegacyFrameUse> frames;
-  for (int fish = 1; fish < kFish36; ++fish) frames.emplace_back(fishName36(fish), kSwimFrom36[fish - 1]);
-  frames.emplace_back(fishName36(kFish36), kTopFishEscapes);
-  return frames;
-}
+constexpr Names kNames36[] = {{"vissen"}, {"lv36"}, {"v", 1, kFish36}};
+// Each swimming fish from its own frame; the topmost one escapes.
+constexpr FrameUse kFrames36[] = {
+    {{"v1"}, nullptr, kSwimFrom36[0]},  {{"v2"}, nullptr, kSwimFrom36[1]}, {{"v3"}, nullptr, kSwimFrom36[2]},
+    {{"v4"}, nullptr, kSwimFrom36[3]},  {{"v5"}, nullptr, kSwimFrom36[4]}, {{"v6"}, nullptr, kSwimFrom36[5]},
+    {{"v7"}, nullptr, kSwimFrom36[6]},  {{"v8"}, nullptr, kSwimFrom36[7]}, {{"v9"}, nullptr, kSwimFrom36[8]},
+    {{"v10"}, nullptr, kSwimFrom36[9]}, {{"v11"}, kTopFishEscapes}};
+static_assert(std::size(kFrames36) == kFish36);
+const LevelRegistration level36(36, {makeLevel<TopmostFish>, {kNames36, kFrames36}, {}});
 
 // ---- Level 44: a square of fish mouths ----
 
@@ -489,19 +480,9 @@ class MouthSquare : public Level {
   double rotScale = 1;
 };
 
-std::vector<std::string> level44Names() {
-  std::vector<std::string> names = {"vier2", "lv18", "lv44hint"};
-  for (int k = 1; k <= kFish44; ++k) {
-    names.push_back(turnerName44(k));
-    names.push_back(turnerName44(k) + "/bek");
-  }
-  return names;
-}
-
-const LegacyRegistration level5(5,
-                                {makeLevel<FreeTheFish>, level5Names(), {{"l5blocked", kBlockedMarkShakes}}});
-const LegacyRegistration level36(36, {makeLevel<TopmostFish>, level36Names(), level36Frames()});
-const LegacyRegistration level44(44, {makeLevel<MouthSquare>, level44Names(), {}});
+constexpr Names kNames44[] = {{"vier2"},     {"lv18"},      {"lv44hint"},  {"klok", 1, kFish44},
+                              {"klok1/bek"}, {"klok2/bek"}, {"klok3/bek"}, {"klok4/bek"}};
+const LevelRegistration level44(44, {makeLevel<MouthSquare>, {kNames44, {}}, {}});
 
 }  // namespace
 

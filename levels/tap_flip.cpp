@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/finale.h"
@@ -197,24 +196,14 @@ class FifteenTaps : public Level {
   Finale finale{m};
 };
 
-std::vector<std::string> frameNames() {
-  std::vector<std::string> names = {"waterstraal1", "waterstraal2", "water", "pipes", "lv50"};
-  for (int k = 1; k <= kTaps; ++k) {
-    names.push_back(tapName(k));
-    names.push_back(targetName(k));
-  }
-  for (const std::string& name : Finale::frameNames()) names.push_back(name);
-  return names;
-}
-
-std::vector<LegacyFrameUse> frameUses() {
-  std::vector<LegacyFrameUse> uses = Finale::frameUses();
-  for (const char* jet : kJets) uses.emplace_back(jet, kJetFromSpout);
-  for (int k = 1; k <= kTaps; ++k) uses.emplace_back(tapName(k), kTapOpened);
-  return uses;
-}
-
-const LegacyRegistration level50(50, {makeLevel<FifteenTaps>, frameNames(), frameUses()});
+constexpr Names kNames50[] = {{kJets[0]}, {kJets[1]},      {"water"},           {"pipes"},
+                              {"lv50"},   {"s", 1, kTaps}, {"button", 1, kTaps}};
+constexpr FrameUse kFrames50[] = {{{kJets[0]}, nullptr, kJetFromSpout},
+                                  {{kJets[1]}, nullptr, kJetFromSpout},
+                                  {{"s", 1, kTaps}, nullptr, kTapOpened}};
+const LevelRegistration level50(50, {makeLevel<FifteenTaps>,
+                                     {kNames50, kFrames50},
+                                     {kFinaleNames, kFinaleFrames}});
 
 }  // namespace
 
