@@ -1,7 +1,6 @@
 #include "level/level_registry.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 
 namespace drav {
@@ -30,20 +29,6 @@ std::vector<std::string> expand(const Names& names) {
 
 void registerLevel(int number, LevelEntry entry) {
   if (number >= 1 && number <= 50) table()[number] = std::make_unique<LevelEntry>(std::move(entry));
-}
-
-void registerLegacyLevel(int number, LegacyLevelEntry entry) {
-  // Kept for the program's life, as the spans of a registration point into it.
-  static std::deque<LegacyLevelEntry> kept;
-  static std::deque<std::vector<Names>> names;
-  static std::deque<std::vector<FrameUse>> frames;
-  LegacyLevelEntry& e = kept.emplace_back(std::move(entry));
-  std::vector<Names>& n = names.emplace_back();
-  for (const std::string& name : e.names) n.push_back({name.c_str()});
-  std::vector<FrameUse>& f = frames.emplace_back();
-  for (const LegacyFrameUse& use : e.frames)
-    f.push_back({{use.clip.c_str()}, use.label.empty() ? nullptr : use.label.c_str(), use.frame});
-  registerLevel(number, {e.make, {n, f}});
 }
 
 const LevelEntry* levelEntry(int number) {

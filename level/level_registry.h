@@ -58,24 +58,6 @@ struct LevelEntry {
 };
 
 void registerLevel(int number, LevelEntry entry);
-
-// ---- The form a registration had before its names became data; it goes once none uses it ----
-struct LegacyFrameUse {
-  std::string clip;
-  std::string label;
-  int frame = 0;
-  LegacyFrameUse(std::string c, std::string l) : clip(std::move(c)), label(std::move(l)) {}
-  LegacyFrameUse(std::string c, int f) : clip(std::move(c)), frame(f) {}
-};
-struct LegacyLevelEntry {
-  LevelFactory make;
-  std::vector<std::string> names;
-  std::vector<LegacyFrameUse> frames;
-};
-void registerLegacyLevel(int number, LegacyLevelEntry entry);
-struct LegacyRegistration {
-  LegacyRegistration(int number, LegacyLevelEntry entry) { registerLegacyLevel(number, std::move(entry)); }
-};
 // The entry of a level, or null for a level that is not built.
 const LevelEntry* levelEntry(int number);
 

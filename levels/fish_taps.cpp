@@ -480,8 +480,8 @@ class MouthSquare : public Level {
   double rotScale = 1;
 };
 
-constexpr Names kNames44[] = {{"vier2"},     {"lv18"},      {"lv44hint"},  {"klok", 1, kFish44},
-                              {"klok1/bek"}, {"klok2/bek"}, {"klok3/bek"}, {"klok4/bek"}};
+constexpr Names kNames44[] = {
+    {"vier2"}, {"lv18"}, {"lv44hint"}, {"klok", 1, kFish44}, {"klok", 1, kFish44, 0, "/bek"}};
 const LevelRegistration level44(44, {makeLevel<MouthSquare>, {kNames44, {}}, {}});
 
 }  // namespace

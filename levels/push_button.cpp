@@ -52,7 +52,7 @@ class PushButton : public Level {
 constexpr Names kNames[] = {{"button1"}, {"bar", 1, kPressesToSolve}, {"lv1"}};
 constexpr FrameUse kFrames[] = {{{"button1"}, nullptr, kButtonPressed},
                                 {{"bar", 1, kPressesToSolve}, nullptr, kBarMarked}};
-const LevelRegistration level1(1, {makeLevel<PushButton>, {kNames, kFrames}});
+const LevelRegistration level1(1, {makeLevel<PushButton>, {kNames, kFrames}, {}});
 
 }  // namespace
 
