@@ -40,16 +40,6 @@ void Level::removeListeners() {
   listeners_.clear();
 }
 
-std::vector<std::string> Level::listenerNames() const {
-  std::vector<std::string> names;
-  for (const Registration& r : listeners_) {
-    DisplayObject* o = r.target.get();
-    if (o && o->hasEventListener(r.ev, r.handler))
-      names.push_back(o->name() + ":" + eventName(r.ev) + ":" + r.handler);
-  }
-  return names;
-}
-
 DisplayObject& Level::objectNamed(const std::string& name) { return m.obj(name); }
 
 void Level::add(DisplayObject& o, Ev ev, const std::string& handler, const SmallCall& call) {

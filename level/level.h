@@ -95,8 +95,6 @@ class Level {
   std::optional<FieldRef> field(const std::string& name);
   // Removes the listeners now: the lifecycle ends a visit before it lets the object go.
   void removeListeners();
-  // The listeners the level holds now, as "object:event:handler", for the tests.
-  std::vector<std::string> listenerNames() const;
 
  protected:
   // Registers a listener keyed by the handler's name; the level removes it when it goes. The code
