@@ -11,7 +11,7 @@ font=/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf
 # Emscripten's optimizer needs Debian's acorn, which lives where the machine's node does not look.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 if [ ! -f "$work/CMakeCache.txt" ]; then
-  emcmake cmake -S "$here/web" -B "$work" >/dev/null
+  emcmake cmake -S "$here/web" -B "$work" -C "$here/cmake/compiler_cache.cmake" >/dev/null
 fi
 cmake --build "$work" -j "$(nproc)" -- --no-print-directory
 

@@ -22,6 +22,13 @@ bool parseSize(const std::string& s, int& w, int& h) {
   return true;
 }
 
+// A whole number of kFirstLevel .. kLastLevel, written as such.
+bool parseLevel(const std::string& s) {
+  char* end = nullptr;
+  long n = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && *end == '\0' && n >= kFirstLevel && n <= kLastLevel;
+}
+
 }  // namespace
 
 bool loadContent(const RunOptions& opts, Library& lib, std::ostream& err) {
@@ -36,7 +43,17 @@ bool loadContent(const RunOptions& opts, Library& lib, std::ostream& err) {
 
 std::string usage() {
   return "usage: drav [--size WxH] [--fullscreen] [--store FILE] [--content DIR] [--level N]\n"
-         "       drav --headless --script FILE [--size WxH] [--store FILE] [--shots DIR] [--level N]\n";
+         "       drav --headless --script FILE [--size WxH] [--store FILE] [--shots DIR] [--level N]\n"
+         "       drav --help\n"
+         "  --size WxH     the picture in pixels (450x900 in a window, 1080x2160 headless)\n"
+         "  --fullscreen   the whole screen\n"
+         "  --store FILE   the settings and progress file\n"
+         "  --content DIR  another content folder\n"
+         "  --level N      straight into level N (" +
+         std::to_string(kFirstLevel) + " to " + std::to_string(kLastLevel) +
+         "), as if chosen in the selector\n"
+         "  --headless     no window: plays the script FILE and prints its trace\n"
+         "  --shots DIR    where the script's shots go\n";
 }
 
 std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,7 +68,10 @@ std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std
       return &args[++i];
     };
     const std::string* v = nullptr;
-    if (a == "--headless") {
+    if (a == "--help") {
+      o.help = true;
+      return o;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
@@ -73,6 +93,11 @@ std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std
       field = *v;
     } else if (a == "--level") {
       if (!(v = value())) return std::nullopt;
+      if (!parseLevel(*v)) {
+        error = "--level takes a level number from " + std::to_string(kFirstLevel) + " to " +
+                std::to_string(kLastLevel) + ", not " + *v;
+        return std::nullopt;
+      }
       o.game["level"] = *v;
     } else {
       error = "unknown option " + a;

@@ -9,7 +9,12 @@
 
 namespace drav {
 
+// The numbers --level takes.
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 50;
+
 struct RunOptions {
+  bool help = false;  // --help: print the usage and stop
   bool headless = false;
   std::optional<int> width, height;  // --size WxH
   bool fullscreen = false;
@@ -27,7 +32,8 @@ class Library;
 // content prints the message naming file, object and problem, and returns false.
 bool loadContent(const RunOptions& opts, Library& lib, std::ostream& err);
 
-// Parses argv; on an unknown or malformed option returns nullopt and sets `error`.
+// Parses argv; on an unknown or malformed option returns nullopt and sets `error`. After --help
+// the rest is not read.
 std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string usage();
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -227,9 +228,30 @@ int play(const Library& lib, const RunOptions& opts, Screen& screen, std::ostrea
   return 0;
 }
 
+bool environmentHas(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without an X or Wayland display (over SSH, say) SDL falls back to a driver that shows nothing,
+// and the game would run unseen until killed. A driver named in SDL_VIDEODRIVER is left to SDL.
+bool displayMissing() {
+#if defined(__unix__) && !defined(__ANDROID__)
+  return !environmentHas("DISPLAY") && !environmentHas("WAYLAND_DISPLAY") &&
+         !environmentHas("SDL_VIDEODRIVER");
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 int runDesktop(const RunOptions& opts, std::ostream& err) {
+  if (displayMissing()) {
+    err << "drav: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): play in a "
+           "browser with ./run web, or without a window with --headless --script FILE\n";
+    return 1;
+  }
   Library lib;
   if (!loadContent(opts, lib, err)) return 1;
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

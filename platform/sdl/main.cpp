@@ -17,6 +17,10 @@ int main(int argc, char* argv[]) {
     std::cerr << "drav: " << error << '\n' << drav::usage();
     return 2;
   }
+  if (opts->help) {
+    std::cout << drav::usage();
+    return 0;
+  }
   if (opts->headless) return drav::runHeadless(*opts, std::cout, std::cerr);
   return drav::runDesktop(*opts, std::cerr);
 }

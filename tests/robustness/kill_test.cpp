@@ -46,7 +46,7 @@ std::string readFile(const std::string& path) {
 
 // The script's set-up once, then its round kRounds times.
 std::string killScript() {
-  std::string text = readFile(DRAV_TEST_DATA "/settings_and_level_one.script");
+  std::string text = readFile(std::string(DRAV_TEST_DATA) + "/settings_and_level_one.script");
   size_t round = text.find("# round\n");
   EXPECT_NE(round, std::string::npos);
   std::string script = text.substr(0, round);
