@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
     // pass over entries that a page adds before it was ever touched.
     guard: function() {
       if (DRAV.guarded || DRAV.closed) return;
-      history.pushState({drav: 'game'}, '');
+      history.pushState({'drav': 'game'}, '');
       DRAV.guarded = true;
     },
 
@@ -190,34 +190,39 @@ mergeInto(LibraryManager.library, {
     const picked = DRAV.pickSize();
     canvas.width = picked[0];
     canvas.height = picked[1];
-    DRAV.ctx = canvas.getContext('2d', {alpha: false});
+    DRAV.ctx = canvas.getContext('2d', {'alpha': false});
     // Without kerning, as the desktop draws text, so that both measure and wrap a line alike.
-    DRAV.ctx.fontKerning = 'none';
+    DRAV.ctx['fontKerning'] = 'none';
     DRAV.fit();
     // A reload keeps the entry of our own that was current, which still guards the page.
-    DRAV.guarded = Boolean(history.state && history.state.drav);
+    DRAV.guarded = Boolean(history.state && history.state['drav']);
     DRAV.listen();
     HEAP32[size >> 2] = picked[0];
     HEAP32[(size >> 2) + 1] = picked[1];
     HEAP32[(size >> 2) + 2] = Math.round(DRAV.topInset() * picked[2]);
-    const api = window.drav;
-    api.inspect = function(name) { return Module['ccall']('drav_inspect', 'string', ['string'], [name]); };
-    api.ticks = function() { return Module['_drav_ticks'](); };
-    api.voices = function() { return DRAV.voices.size; };
-    api.audioState = function() { return DRAV.audio ? DRAV.audio.state : 'none'; };
+    const api = window['drav'];
+    api['inspect'] = function(name) { return Module['ccall']('drav_inspect', 'string', ['string'], [name]); };
+    api['ticks'] = function() { return Module['_drav_ticks'](); };
+    api['voices'] = function() { return DRAV.voices.size; };
+    api['audioState'] = function() { return DRAV.audio ? DRAV.audio.state : 'none'; };
     // An object's centre in the page's coordinates, or null when it is not on screen.
-    api.locate = function(name) {
+    api['locate'] = function(name) {
       const p = Module['ccall']('drav_locate', 'number', ['string'], [name]);
       if (!p) return null;
       const r = canvas.getBoundingClientRect();
-      return {x: r.left + HEAPF64[p >> 3] * r.width / canvas.width, y: r.top + HEAPF64[(p >> 3) + 1] * r.height / canvas.height};
+      return {'x': r.left + HEAPF64[p >> 3] * r.width / canvas.width, 'y': r.top + HEAPF64[(p >> 3) + 1] * r.height / canvas.height};
     };
   },
 
   drav_page_first_frame__deps: ['$DRAV'],
   drav_page_first_frame: function() {
-    window.drav.firstFrame = performance.now();
+    const api = window['drav'];
+    api['firstFrame'] = performance.now();
     performance.mark('drav-first-frame');
+    // The page's own splash has shown the same picture until now; it goes in the same task as
+    // the canvas is drawn, so no picture between the two is ever shown.
+    document.getElementById('splash').hidden = true;
+    if (api['onFirstFrame']) api['onFirstFrame']();
   },
 
   drav_page_closed__deps: ['$DRAV'],
@@ -232,11 +237,12 @@ mergeInto(LibraryManager.library, {
     const box = document.getElementById('failed');
     box.textContent = 'DRAV cannot start: ' + UTF8ToString(message);
     box.hidden = false;
+    document.getElementById('splash').hidden = true;
     if (DRAV.canvas) DRAV.canvas.hidden = true;
   },
 
   drav_page_trace: function(line) {
-    const trace = window.drav.trace;
+    const trace = window['drav']['trace'];
     trace.push(UTF8ToString(line));
     if (trace.length > 4000) trace.splice(0, 1000);
   },
@@ -306,9 +312,9 @@ mergeInto(LibraryManager.library, {
   drav_font_metrics: function(out) {
     DRAV.setFont(100);
     const m = DRAV.ctx.measureText('DRAV');
-    if (m.fontBoundingBoxAscent > 0) {
-      HEAPF64[out >> 3] = m.fontBoundingBoxAscent / 100;
-      HEAPF64[(out >> 3) + 1] = m.fontBoundingBoxDescent / 100;
+    if (m['fontBoundingBoxAscent'] > 0) {
+      HEAPF64[out >> 3] = m['fontBoundingBoxAscent'] / 100;
+      HEAPF64[(out >> 3) + 1] = m['fontBoundingBoxDescent'] / 100;
     }
   },
 
@@ -391,7 +397,7 @@ mergeInto(LibraryManager.library, {
 
   drav_storage_read: function(key, buf, cap) {
     try {
-      const value = localStorage.getItem(UTF8ToString(key));
+      const value = window.localStorage.getItem(UTF8ToString(key));
       if (value === null) return -1;
       const n = lengthBytesUTF8(value);
       if (n < cap) stringToUTF8(value, buf, cap);
@@ -403,7 +409,7 @@ mergeInto(LibraryManager.library, {
 
   drav_storage_write: function(key, value) {
     try {
-      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
     } catch (e) {}
   },
 });
