@@ -2,10 +2,9 @@
 // port, Debian's Chromium driven by playwright-core, and a comparison of the game's canvas
 // with a picture (engines.mjs drives the other engines).
 import {execFileSync} from 'node:child_process';
-import {readdirSync, readFileSync} from 'node:fs';
+import {readdirSync, statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
 
@@ -46,12 +45,18 @@ export async function start() {
   };
 }
 
-// Every file of the site with its size gzipped at the highest level, as a static host sends it.
+// Every file of the site (its precompressed copies aside) with its size as a static host sends
+// it: as the build's gzip or brotli copy, or the file itself where the build made none (it would
+// not be smaller).
 export function siteSizes() {
-  return readdirSync(site).sort().map((name) => {
-    const body = readFileSync(join(site, name));
-    return {name, bytes: body.length, gzipped: gzipSync(body, {level: 9}).length};
-  });
+  const names = readdirSync(site).sort();
+  const sent = (name, suffix) => statSync(join(site, names.includes(name + suffix) ? name + suffix : name)).size;
+  return names.filter((name) => !/\.(br|gz)$/.test(name)).map((name) => ({
+    name,
+    bytes: statSync(join(site, name)).size,
+    gzipped: sent(name, '.gz'),
+    brotli: sent(name, '.br'),
+  }));
 }
 
 // Run in the page: the share of pixels of the game's canvas that differ clearly from a PNG of
