@@ -1,14 +1,18 @@
 #!/usr/bin/python3
-"""Writes the splash as the page draws it before the game runs: an SVG of the scene's first
-frame (content/splash.json, coloured from content/palette.json), its text as the font's own
-outlines laid out as the game lays text out, so the page waits for no font and the game's first
-frame lands on the same picture.
+"""Writes the splash as the page draws it before the game runs: the scene's first frame
+(content/splash.json, coloured from content/palette.json), its text as the font's own outlines
+laid out as the game lays text out, so the page waits for no font and the game's first frame
+lands on the same picture.
 
-The SVG's box is the scene's: 600 units across with the origin at its centre, 1066.7 high (the
-widest screen the game takes, 9:16), so that an image of it fitted in the window ("contain") is
-scaled and centred as the game's canvas is on every screen shape.
+Prints the page's <svg> element. Its box is the scene's, 600 units across with the origin at its
+centre and 1066.7 high (the widest screen the game takes, 9:16): fitted in the window it is
+scaled and centred as the game's canvas is on every screen shape. A rectangle over the whole
+scene is its background colour; the rest is one image (an SVG as a data address, so it needs no
+request) of just the area it covers. An image is what a browser takes as the page's largest
+contentful paint, and one that small is not passed over as a placeholder, as a whole screen of
+flat colour in a kilobyte would be.
 
-Prints the page's <img> element. Debian's Python, which has fontTools.
+Debian's Python, which has fontTools.
 
 usage: splash.py CONTENT_DIR FONT_FILE
 """
@@ -17,6 +21,7 @@ import os
 import sys
 from urllib.parse import quote
 
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
@@ -52,6 +57,9 @@ class Splash:
         self.em, self.ascent, self.descent = em, hhea.ascent / em, -hhea.descent / em
         placements = read_json(os.path.join(content, 'splash.json'))['extend']['game_scene']
         self.first = [p for p in placements if p.get('frames') in (1, [1, 1])]
+        self.background = None
+        self.parts = []  # SVG elements
+        self.bounds = []  # (left, top, right, bottom) of each
 
     def colour(self, name):
         value = self.palette[name]
@@ -59,16 +67,27 @@ class Splash:
             raise ValueError(f'splash: colour {name} is not opaque')
         return value
 
+    def add(self, element, bounds):
+        self.parts.append(element)
+        self.bounds.append(bounds)
+
     def shape(self, s):
         fill = f' fill="{self.colour(s["fill"])}"'
         if 'rect' in s:
             x, y, w, h = s['rect']
+            if x <= -SCENE_WIDTH / 2 and x + w >= SCENE_WIDTH / 2 and y <= -SCENE_HEIGHT / 2 and y + h >= SCENE_HEIGHT / 2:
+                if self.parts:
+                    raise ValueError('splash: a rectangle over the whole scene must come first')
+                self.background = self.colour(s['fill'])
+                return
             r = f' rx="{number(s["r"])}"' if s.get('r') else ''
-            return f'<rect x="{number(x)}" y="{number(y)}" width="{number(w)}" height="{number(h)}"{r}{fill}/>'
-        if 'circle' in s:
+            self.add(f'<rect x="{number(x)}" y="{number(y)}" width="{number(w)}" height="{number(h)}"{r}{fill}/>',
+                     (x, y, x + w, y + h))
+        elif 'circle' in s:
             x, y, r = s['circle']
-            return f'<circle cx="{number(x)}" cy="{number(y)}" r="{number(r)}"{fill}/>'
-        raise ValueError(f'splash: cannot draw shape {s}')
+            self.add(f'<circle cx="{number(x)}" cy="{number(y)}" r="{number(r)}"{fill}/>', (x - r, y - r, x + r, y + r))
+        else:
+            raise ValueError(f'splash: cannot draw shape {s}')
 
     # One line, centred in its box, its baseline half of ascent less descent below the box's
     # middle; glyph advances without kerning, as the game measures text.
@@ -83,32 +102,39 @@ class Splash:
         x = bx + (bw - advance) / 2
         baseline = by + bh / 2 + (self.ascent - self.descent) * size / 2
         pen = SVGPathPen(self.glyphs, ntos=number)
+        bounds = BoundsPen(self.glyphs)
         for n in names:
-            self.glyphs[n].draw(TransformPen(pen, (scale, 0, 0, -scale, x, baseline)))
+            for p in (pen, bounds):
+                self.glyphs[n].draw(TransformPen(p, (scale, 0, 0, -scale, x, baseline)))
             x += self.font['hmtx'][n][0] * scale
-        return f'<path d="{pen.getCommands()}" fill="{self.colour(t.get("color", "white"))}"/>'
+        self.add(f'<path d="{pen.getCommands()}" fill="{self.colour(t.get("color", "white"))}"/>', bounds.bounds)
 
     def svg(self):
-        parts = []
         for p in self.first:
             extra = set(p) - {'frames', 'shape', 'shapes', 'text', 'depth'}
             if extra:
                 raise ValueError(f'splash: cannot place {sorted(extra)}')
-            if 'text' in p:
-                parts.append(self.text(p['text']))
             for s in ([p['shape']] if 'shape' in p else []) + p.get('shapes', []):
-                parts.append(self.shape(s))
-        top = -SCENE_HEIGHT / 2
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{-SCENE_WIDTH // 2} {number(top)} '
-                f'{SCENE_WIDTH} {number(SCENE_HEIGHT)}">' + ''.join(parts) + '</svg>')
+                self.shape(s)
+            if 'text' in p:
+                self.text(p['text'])
+        # The image's box on whole units round what it shows, a unit more for the edges' shading.
+        left = min(b[0] for b in self.bounds) // 1 - 1
+        top = min(b[1] for b in self.bounds) // 1 - 1
+        width = -(-max(b[2] for b in self.bounds) // 1) + 1 - left
+        height = -(-max(b[3] for b in self.bounds) // 1) + 1 - top
+        box = f'{number(left)} {number(top)} {number(width)} {number(height)}'
+        picture = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{box}">' + ''.join(self.parts) + '</svg>'
+        address = 'data:image/svg+xml,' + quote(picture.replace('"', "'"), safe=" =:/,.-'")
+        background = f' style="background:{self.background}"' if self.background else ''
+        return (f'<svg id="splash" viewBox="{-SCENE_WIDTH // 2} {number(-SCENE_HEIGHT / 2)} {SCENE_WIDTH} '
+                f'{number(SCENE_HEIGHT)}" role="img" aria-label="DRAV"{background}>'
+                f'<image x="{number(left)}" y="{number(top)}" width="{number(width)}" height="{number(height)}" '
+                f'href="{address}"/></svg>')
 
 
 def main(content, font_file):
-    svg = Splash(content, font_file).svg()
-    # As a data address: an image is the page's largest contentful paint, which a drawing of
-    # paths alone would not be, and it needs no request.
-    address = 'data:image/svg+xml,' + quote(svg.replace('"', "'"), safe=" =:/,.-'")
-    print(f'<img id="splash" alt="DRAV" src="{address}">')
+    print(Splash(content, font_file).svg())
 
 
 if __name__ == '__main__':
