@@ -36,15 +36,16 @@ export function acceptedEncodings(header) {
 }
 
 // The file to send for `file`: its first precompressed copy that the browser takes and the
-// build made, else the file itself. A copy older than its file is not of it (the file was
-// changed after the build, as the tests change a copy of the site) and is passed over.
+// build made, else the file itself. A copy that is not newer than its file may not be of it
+// (the file was changed after the build, as the tests change a copy of the site, within the
+// same tick of the file system's clock as the copy was made) and is passed over.
 async function variantOf(file, acceptEncoding) {
   const original = await stat(file);
   const taken = acceptedEncodings(acceptEncoding);
   for (const [encoding, suffix] of ENCODINGS) {
     if (!taken.has(encoding) && !taken.has('*')) continue;
     const info = await stat(file + suffix).catch(() => null);
-    if (info && info.mtimeMs >= original.mtimeMs) return {path: file + suffix, encoding, info};
+    if (info && info.mtimeMs > original.mtimeMs) return {path: file + suffix, encoding, info};
   }
   return {path: file, encoding: null, info: original};
 }

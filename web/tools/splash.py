@@ -4,9 +4,10 @@
 laid out as the game lays text out, so the page waits for no font and the game's first frame
 lands on the same picture.
 
-Prints the page's <svg> element. Its box is the scene's, 600 units across with the origin at its
-centre and 1066.7 high (the widest screen the game takes, 9:16): fitted in the window it is
-scaled and centred as the game's canvas is on every screen shape. A rectangle over the whole
+Prints the page's splash, an <svg> in a <div> (which the page can hide). The SVG's box is the
+scene's, 600 units across with the origin at its centre and 1066.7 high (the widest screen the
+game takes, 9:16): fitted in the window it is scaled and centred as the game's canvas is on every
+screen shape. A rectangle over the whole
 scene is its background colour; the rest is one image (an SVG as a data address, so it needs no
 request) of just the area it covers. An image is what a browser takes as the page's largest
 contentful paint, and one that small is not passed over as a placeholder, as a whole screen of
@@ -127,10 +128,10 @@ class Splash:
         picture = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{box}">' + ''.join(self.parts) + '</svg>'
         address = 'data:image/svg+xml,' + quote(picture.replace('"', "'"), safe=" =:/,.-'")
         background = f' style="background:{self.background}"' if self.background else ''
-        return (f'<svg id="splash" viewBox="{-SCENE_WIDTH // 2} {number(-SCENE_HEIGHT / 2)} {SCENE_WIDTH} '
-                f'{number(SCENE_HEIGHT)}" role="img" aria-label="DRAV"{background}>'
+        return (f'<div id="splash"{background}><svg viewBox="{-SCENE_WIDTH // 2} {number(-SCENE_HEIGHT / 2)} '
+                f'{SCENE_WIDTH} {number(SCENE_HEIGHT)}" role="img" aria-label="DRAV">'
                 f'<image x="{number(left)}" y="{number(top)}" width="{number(width)}" height="{number(height)}" '
-                f'href="{address}"/></svg>')
+                f'href="{address}"/></svg></div>')
 
 
 def main(content, font_file):
