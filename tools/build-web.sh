@@ -45,7 +45,8 @@ fi
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$here/web/manifest.webmanifest" "$here/web/icon.svg" "$work/drav.js" "$work/drav.wasm" "$work/drav.data" "$site/"
+cp "$here/web/manifest.webmanifest" "$here/web/icon.svg" "$work/drav.js" "$work/drav.wasm" "$work/drav.data" \
+  "$work/drav-late.data" "$site/"
 # The splash as the page's own picture, so the first one waits for neither font nor game.
 splash="$("$python" "$here/web/tools/splash.py" "$here/content" "$font")"
 # The page and the worker go without their comments (a sixth of the page's download).
@@ -64,7 +65,7 @@ pyftsubset "$font" --unicodes="U+0020-007E,U+2013-2014,U+2018-201D,U+2026" \
   --layout-features='' --desubroutinize --flavor=woff2 --output-file="$site/DravFont.woff2"
 # The worker's cache is named after everything it keeps, so any change reaches players.
 version="$(cd "$site" && cat index.html manifest.webmanifest icon.svg icon-192.png icon-512.png \
-  DravFont.woff2 drav.js drav.wasm drav.data "$here/web/sw.js" | sha256sum | cut -c1-16)"
+  DravFont.woff2 drav.js drav.wasm drav.data drav-late.data "$here/web/sw.js" | sha256sum | cut -c1-16)"
 "$python" "$strip" <"$here/web/sw.js" | sed "s/@VERSION@/$version/" >"$site/sw.js"
 
 # What a static host sends a browser that takes it: brotli at its best and gzip by zopfli (a

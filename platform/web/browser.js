@@ -4,6 +4,7 @@
 // game through the functions web_main.cpp exports.
 
 mergeInto(LibraryManager.library, {
+  $DRAV__deps: ['$FS'],
   $DRAV: {
     canvas: null,
     ctx: null,
@@ -16,6 +17,43 @@ mergeInto(LibraryManager.library, {
     lastVoice: 0,
     guarded: false,
     closed: false,
+    contentDir: '',
+
+    // Instead of the game: a message, for content it cannot read or cannot fetch.
+    fail: function(message) {
+      const box = document.getElementById('failed');
+      box.textContent = 'DRAV cannot start: ' + message;
+      box.hidden = false;
+      document.getElementById('splash').hidden = true;
+      if (DRAV.canvas) DRAV.canvas.hidden = true;
+    },
+
+    // The late pack (tools/minify-content.py --split): "DRAV-PACK 1", then for each file a line
+    // "PATH<tab>LENGTH" and its LENGTH bytes, each written over its empty place in the folder.
+    writeLatePack: function(bytes) {
+      const text = new TextDecoder();
+      const magic = 'DRAV-PACK 1\n';
+      if (text.decode(bytes.subarray(0, magic.length)) !== magic) throw new Error('drav-late.data: not a content pack');
+      for (let at = magic.length; at < bytes.length;) {
+        const tab = bytes.indexOf(9, at), end = bytes.indexOf(10, at);
+        const length = tab > at && end > tab ? Number(text.decode(bytes.subarray(tab + 1, end))) : NaN;
+        if (!(length >= 0) || end + 1 + length > bytes.length) throw new Error('drav-late.data: a broken entry at byte ' + at);
+        FS.writeFile(DRAV.contentDir + '/' + text.decode(bytes.subarray(at, tab)), bytes.subarray(end + 1, end + 1 + length));
+        at = end + 1 + length;
+      }
+    },
+
+    fetchLateContent: function() {
+      fetch('drav-late.data').then(function(response) {
+        if (!response.ok) throw new Error('drav-late.data: ' + response.status);
+        return response.arrayBuffer();
+      }).then(function(buffer) {
+        DRAV.writeLatePack(new Uint8Array(buffer));
+        Module['_drav_late_content_in']();
+      }).catch(function(e) {
+        DRAV.fail(e.message);
+      });
+    },
 
     colour: function(rgb) {
       let c = DRAV.colours.get(rgb);
@@ -214,6 +252,22 @@ mergeInto(LibraryManager.library, {
     };
   },
 
+  drav_page_lay_out_late_content__deps: ['$DRAV'],
+  drav_page_lay_out_late_content: function(dir) {
+    DRAV.contentDir = UTF8ToString(dir);
+    const index = DRAV.contentDir + '/late.index';
+    if (!FS.analyzePath(index).exists) return;
+    FS.readFile(index, {encoding: 'utf8'}).split('\n').forEach(function(name) {
+      if (!name) return;
+      let folder = DRAV.contentDir;
+      name.split('/').slice(0, -1).forEach(function(part) {
+        folder += '/' + part;
+        if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+      });
+      FS.writeFile(DRAV.contentDir + '/' + name, '');
+    });
+  },
+
   drav_page_first_frame__deps: ['$DRAV'],
   drav_page_first_frame: function() {
     const api = window['drav'];
@@ -222,6 +276,7 @@ mergeInto(LibraryManager.library, {
     // The page's own splash has shown the same picture until now; it goes in the same task as
     // the canvas is drawn, so no picture between the two is ever shown.
     document.getElementById('splash').hidden = true;
+    DRAV.fetchLateContent();
     if (api['onFirstFrame']) api['onFirstFrame']();
   },
 
@@ -234,11 +289,7 @@ mergeInto(LibraryManager.library, {
 
   drav_page_failed__deps: ['$DRAV'],
   drav_page_failed: function(message) {
-    const box = document.getElementById('failed');
-    box.textContent = 'DRAV cannot start: ' + UTF8ToString(message);
-    box.hidden = false;
-    document.getElementById('splash').hidden = true;
-    if (DRAV.canvas) DRAV.canvas.hidden = true;
+    DRAV.fail(UTF8ToString(message));
   },
 
   drav_page_trace: function(line) {

@@ -52,6 +52,9 @@ struct Page {
   int width = 0, height = 0, topCutout = 0;
   std::unique_ptr<Run> run;
   TickClock clock;
+  // The files read late (the levels, the title, the screens) come after the first frame; until
+  // they are in, the game holds its first picture, the splash, which stands still until then.
+  bool lateContentIn = false;
   bool drawnOnce = false;
   bool looping = false;  // an animation frame is asked for
 };
@@ -116,6 +119,11 @@ bool startRun() {
 }
 
 EM_BOOL onAnimationFrame(double now, void*) {
+  if (!page->lateContentIn) {
+    page->clock.restart(now);  // no ticks owed for the wait
+    page->audio.renderPending(emscripten_get_now() + kSoundMsPerFrame);
+    return EM_TRUE;
+  }
   if (page->run) {
     Stage& stage = page->run->stage;
     for (int n = page->clock.due(now); n > 0 && !page->run->host.exitRequested(); --n) stage.tick();
@@ -189,6 +197,11 @@ EMSCRIPTEN_KEEPALIVE void drav_visible(int visible) {
     page->run->stage.deactivate();
 }
 
+// The page has written the files of the late pack into the content folder.
+EMSCRIPTEN_KEEPALIVE void drav_late_content_in() {
+  if (page) page->lateContentIn = true;
+}
+
 EMSCRIPTEN_KEEPALIVE void drav_reopen() {
   if (page && !page->run) drav::startRun();
 }
@@ -222,6 +235,7 @@ EMSCRIPTEN_KEEPALIVE double drav_ticks() {
 
 int main() {
   page = new drav::Page;
+  drav_page_lay_out_late_content(drav::kContentDir);
   try {
     page->library.loadDirectory(drav::kContentDir);
   } catch (const drav::ContentError& e) {
