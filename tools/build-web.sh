@@ -45,7 +45,7 @@ fi
 
 rm -rf "$site"
 mkdir -p "$site"
-cp "$here/web/manifest.webmanifest" "$here/web/icon.svg" "$work/drav.js" "$work/drav.wasm" "$work/drav.data" \
+cp "$here/web/manifest.webmanifest" "$work/drav.js" "$work/drav.wasm" \
   "$work/drav-late.data" "$site/"
 # The splash as the page's own picture, so the first one waits for neither font nor game.
 splash="$("$python" "$here/web/tools/splash.py" "$here/content" "$font")"
@@ -54,6 +54,7 @@ strip="$here/web/tools/strip-comments.py"
 "$python" "$strip" <"$here/web/index.html" |
   SPLASH="$splash" "$python" -c 'import os, sys; sys.stdout.write(sys.stdin.read().replace("@SPLASH@", os.environ["SPLASH"]))' \
     >"$site/index.html"
+sed '/^<!--.*-->$/d' "$here/web/icon.svg" >"$site/icon.svg"  # without its comment line
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$here/web/icon.svg" -o "$work/icon-$size.png"
   zopflipng -y -m "$work/icon-$size.png" "$site/icon-$size.png" >/dev/null
@@ -65,7 +66,7 @@ pyftsubset "$font" --unicodes="U+0020-007E,U+2013-2014,U+2018-201D,U+2026" \
   --layout-features='' --desubroutinize --flavor=woff2 --output-file="$site/DravFont.woff2"
 # The worker's cache is named after everything it keeps, so any change reaches players.
 version="$(cd "$site" && cat index.html manifest.webmanifest icon.svg icon-192.png icon-512.png \
-  DravFont.woff2 drav.js drav.wasm drav.data drav-late.data "$here/web/sw.js" | sha256sum | cut -c1-16)"
+  DravFont.woff2 drav.js drav.wasm drav-late.data "$here/web/sw.js" | sha256sum | cut -c1-16)"
 "$python" "$strip" <"$here/web/sw.js" | sed "s/@VERSION@/$version/" >"$site/sw.js"
 
 # What a static host sends a browser that takes it: brotli at its best and gzip by zopfli (a

@@ -8,7 +8,7 @@
 // no body, so a first visit downloads the site once, not twice. Files the page has not fetched
 // yet (the icons, say) come whole.
 const CACHE = 'drav-@VERSION@';
-const FILES = ['./', 'drav.js', 'drav.wasm', 'drav.data', 'drav-late.data', 'DravFont.woff2',
+const FILES = ['./', 'drav.js', 'drav.wasm', 'drav-late.data', 'DravFont.woff2',
   'icon.svg', 'icon-192.png', 'icon-512.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {

@@ -255,14 +255,12 @@ mergeInto(LibraryManager.library, {
   drav_page_lay_out_late_content__deps: ['$DRAV'],
   drav_page_lay_out_late_content: function(dir) {
     DRAV.contentDir = UTF8ToString(dir);
-    const index = DRAV.contentDir + '/late.index';
-    if (!FS.analyzePath(index).exists) return;
-    FS.readFile(index, {encoding: 'utf8'}).split('\n').forEach(function(name) {
+    FS.readFile(DRAV.contentDir + '/late.index', {encoding: 'utf8'}).split('\n').forEach(function(name) {
       if (!name) return;
       let folder = DRAV.contentDir;
       name.split('/').slice(0, -1).forEach(function(part) {
         folder += '/' + part;
-        if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
+        try { FS.mkdir(folder); } catch (e) {}  // there already
       });
       FS.writeFile(DRAV.contentDir + '/' + name, '');
     });

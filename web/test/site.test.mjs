@@ -184,10 +184,11 @@ test('once visited, the game starts without a network', async () => {
 });
 
 // The content loader reports bad content by throwing, which only works in a build that keeps
-// exceptions: the message must reach the page.
+// exceptions: the message must reach the page. The content of the first frame is embedded in
+// the module, as its bytes.
 test('content the game cannot read is reported on the page', async () => {
   const context = await env.browser.newContext({...portrait, serviceWorkers: 'block'});
-  await context.route('**/drav.data', async (route) => {
+  await context.route('**/drav.wasm', async (route) => {
     const response = await route.fetch();
     const body = Buffer.from(await response.body());
     body.write('"symbolz"', body.indexOf('"symbols"'));  // the same length keeps the files' offsets
