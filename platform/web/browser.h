@@ -14,6 +14,8 @@ void drav_page_setup(int* size);
 // first frame and reports with drav_late_content_in (web_main.cpp).
 void drav_page_lay_out_late_content(const char* dir);
 void drav_page_first_frame();
+// Takes the page's own splash away, once the game's picture is no longer its first frame.
+void drav_page_hide_splash();
 void drav_page_closed();
 void drav_page_failed(const char* message);
 void drav_page_trace(const char* line);

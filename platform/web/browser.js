@@ -271,15 +271,21 @@ mergeInto(LibraryManager.library, {
     const api = window['drav'];
     api['firstFrame'] = performance.now();
     performance.mark('drav-first-frame');
-    // The page's own splash has shown the same picture until now; it goes in the same task as
-    // the canvas is drawn, so no picture between the two is ever shown.
-    document.getElementById('splash').hidden = true;
     DRAV.fetchLateContent();
     if (api['onFirstFrame']) api['onFirstFrame']();
   },
 
+  // The page's own splash shows the same picture as the game's first frame, and stays over it
+  // (it takes no touches) until the game draws anything else: a browser that had no time to
+  // paint it before the game's first frame still does, so it is the page's largest contentful
+  // paint, which a canvas never is.
+  drav_page_hide_splash: function() {
+    document.getElementById('splash').hidden = true;
+  },
+
   drav_page_closed__deps: ['$DRAV'],
   drav_page_closed: function() {
+    document.getElementById('splash').hidden = true;
     DRAV.closed = true;
     DRAV.canvas.hidden = true;
     document.getElementById('closed').hidden = false;

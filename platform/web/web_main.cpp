@@ -56,6 +56,7 @@ struct Page {
   // they are in, the game holds its first picture, the splash, which stands still until then.
   bool lateContentIn = false;
   bool drawnOnce = false;
+  bool splashHidden = false;  // the page's own, over the canvas until the second frame
   bool looping = false;  // an animation frame is asked for
 };
 
@@ -69,6 +70,9 @@ void draw() {
   if (!page->drawnOnce) {
     page->drawnOnce = true;
     drav_page_first_frame();
+  } else if (!page->splashHidden) {
+    page->splashHidden = true;
+    drav_page_hide_splash();
   }
 }
 
