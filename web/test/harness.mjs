@@ -13,7 +13,7 @@ import {serve} from '../serve.mjs';
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.DRAV_WEB_SITE || join(root, 'build/web/site');
 
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.DRAV_CHROMIUM) return process.env.DRAV_CHROMIUM;
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     try {
@@ -23,13 +23,17 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH (Debian package chromium)');
 }
 
-export function launchChromium() {
-  // Playwright gives the browser a new empty profile of its own.
+export function chromiumArgs() {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium refuses to run as root inside its sandbox.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({executablePath: chromiumPath(), headless: true, args});
+  return args;
+}
+
+export function launchChromium() {
+  // Playwright gives the browser a new empty profile of its own.
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args: chromiumArgs()});
 }
 
 export async function start() {
