@@ -38,7 +38,7 @@ cmake --build "$work" -j "$jobs" -- --no-print-directory
 
 if [ "${1:-}" = --sizes ]; then
   # The same code with its functions' names kept (which changes nothing else), apart from the site.
-  configure "$here/build/web/sizes" -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs
+  configure "$here/build/web/sizes" -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs -DDRAV_WASM_NAMES=ON
   cmake --build "$here/build/web/sizes" -j "$jobs" -- --no-print-directory
   "$python" "$here/web/tools/wasm-sizes.py" "$here/build/web/sizes/drav.wasm" 40
 fi
