@@ -239,13 +239,19 @@ mergeInto(LibraryManager.library, {
     HEAP32[(size >> 2) + 1] = picked[1];
     HEAP32[(size >> 2) + 2] = Math.round(DRAV.topInset() * picked[2]);
     const api = window['drav'];
-    api['inspect'] = function(name) { return Module['ccall']('drav_inspect', 'string', ['string'], [name]); };
+    // A name goes to the game through a buffer of its own, which it keeps for these questions.
+    const named = function(ask, name) {
+      const buffer = Module['_drav_name_buffer']();
+      stringToUTF8(name, buffer, 256);
+      return ask(buffer);
+    };
+    api['inspect'] = function(name) { return UTF8ToString(named(Module['_drav_inspect'], name)); };
     api['ticks'] = function() { return Module['_drav_ticks'](); };
     api['voices'] = function() { return DRAV.voices.size; };
     api['audioState'] = function() { return DRAV.audio ? DRAV.audio.state : 'none'; };
     // An object's centre in the page's coordinates, or null when it is not on screen.
     api['locate'] = function(name) {
-      const p = Module['ccall']('drav_locate', 'number', ['string'], [name]);
+      const p = named(Module['_drav_locate'], name);
       if (!p) return null;
       const r = canvas.getBoundingClientRect();
       return {'x': r.left + HEAPF64[p >> 3] * r.width / canvas.width, 'y': r.top + HEAPF64[(p >> 3) + 1] * r.height / canvas.height};

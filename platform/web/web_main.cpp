@@ -57,7 +57,7 @@ struct Page {
   bool lateContentIn = false;
   bool drawnOnce = false;
   bool splashHidden = false;  // the page's own, over the canvas until the second frame
-  bool looping = false;  // an animation frame is asked for
+  bool looping = false;       // an animation frame is asked for
 };
 
 Page* page = nullptr;
@@ -210,8 +210,14 @@ EMSCRIPTEN_KEEPALIVE void drav_reopen() {
   if (page && !page->run) drav::startRun();
 }
 
-// For the page's tests and benchmark: the game's named state, an object's centre in canvas
-// pixels, and the ticks run so far.
+// For the page's tests and benchmark: where the page writes the name it asks about (256 bytes
+// with the terminating zero), the game's named state, an object's centre in canvas pixels, and
+// the ticks run so far.
+EMSCRIPTEN_KEEPALIVE char* drav_name_buffer() {
+  static char name[256];
+  return name;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* drav_inspect(const char* name) {
   static std::string value;
   if (!page || !page->run || !page->run->stage.app()) return nullptr;
