@@ -5,14 +5,18 @@ The game reads the same JSON either way; the download and the reading at start-u
 A file this cannot read as plain JSON (or one with a key twice, which a round trip here would
 change) is copied as it is, so that the game itself reports what is wrong with it.
 
-With --pack, every JSON file but the sounds' goes into one file, TARGET_DIR/content.pack, which
-the game reads as it would read the folder: a browser makes each file of its download a file of
-its own at start-up, and fifty of them took longer than reading them.
+With --split LATE_PACK, the files that the game reads only when one of their frames is first
+shown (a level's levels/lN.json, a NAME@FIRST-LAST.json; the rule of platform/core/library.cpp)
+go instead into one file, LATE_PACK, which the web page fetches after the game's first frame,
+and their paths into TARGET_DIR/late.index, one a line, so that the page can lay out their
+places before the game reads the folder. LATE_PACK is "DRAV-PACK 1", then for each file a line
+"PATH<tab>LENGTH" and its LENGTH bytes.
 
-usage: minify-content.py [--pack] SOURCE_DIR TARGET_DIR
+usage: minify-content.py [--split LATE_PACK] SOURCE_DIR TARGET_DIR
 """
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -64,25 +68,46 @@ def minified(text):
     return json.dumps(value, separators=(',', ':'), ensure_ascii=False, allow_nan=False)
 
 
-def main(source, target, pack):
+def read_late(relative):
+    """Whether the game reads this file (a path relative to the content folder) late."""
+    folder, name = os.path.split(relative)
+    if not name.endswith('.json'):
+        return False
+    stem = name[:-5]
+    if '@' in stem:
+        first, dash, last = stem.partition('@')[2].partition('-')
+        return bool(first) and (not dash or bool(last))
+    return folder == 'levels' and re.fullmatch(r'l[0-9]+', stem) is not None
+
+
+def write_pack(path, files):
+    with open(path, 'wb') as f:
+        f.write(b'DRAV-PACK 1\n')
+        for name, data in sorted(files):
+            f.write(('%s\t%d\n' % (name, len(data))).encode('utf-8'))
+            f.write(data)
+
+
+def main(source, target, late_pack):
     if os.path.isdir(target):
         shutil.rmtree(target)
-    packed = []
+    late = []
+    os.makedirs(target, exist_ok=True)
     for folder, _, files in os.walk(source):
         out_folder = os.path.join(target, os.path.relpath(folder, source))
-        os.makedirs(target, exist_ok=True)
         for name in files:
             if name.endswith('.md'):
                 continue
             path = os.path.join(folder, name)
+            relative = os.path.relpath(path, source).replace(os.sep, '/')
             small = None
             if name.endswith('.json'):
                 with open(path, encoding='utf-8') as f:
                     small = minified(f.read())
-            if pack and name.endswith('.json') and name != 'sounds.json':
+            if late_pack and read_late(relative):
                 with open(path, 'rb') as f:
                     data = small.encode('utf-8') if small is not None else f.read()
-                packed.append((os.path.relpath(path, source).replace(os.sep, '/'), data))
+                late.append((relative, data))
             elif small is None:
                 os.makedirs(out_folder, exist_ok=True)
                 shutil.copyfile(path, os.path.join(out_folder, name))
@@ -90,20 +115,18 @@ def main(source, target, pack):
                 os.makedirs(out_folder, exist_ok=True)
                 with open(os.path.join(out_folder, name), 'w', encoding='utf-8') as f:
                     f.write(small)
-    if pack:
-        # "DRAV-PACK 1", then for each file a line "PATH<tab>LENGTH" and its LENGTH bytes.
-        with open(os.path.join(target, 'content.pack'), 'wb') as f:
-            f.write(b'DRAV-PACK 1\n')
-            for name, data in sorted(packed):
-                f.write(('%s\t%d\n' % (name, len(data))).encode('utf-8'))
-                f.write(data)
+    if late_pack:
+        write_pack(late_pack, late)
+        with open(os.path.join(target, 'late.index'), 'w', encoding='utf-8') as f:
+            f.write(''.join(name + '\n' for name, _ in sorted(late)))
 
 
 if __name__ == '__main__':
     args = sys.argv[1:]
-    pack = args[:1] == ['--pack']
-    if pack:
-        args = args[1:]
+    late_pack = None
+    if args[:1] == ['--split'] and len(args) > 1:
+        late_pack = args[1]
+        args = args[2:]
     if len(args) != 2:
         sys.exit(__doc__)
-    main(args[0], args[1], pack)
+    main(args[0], args[1], late_pack)

@@ -1,13 +1,19 @@
-// Keeps the site for play without a network: every file is fetched when this worker installs
-// and answered from the cache after that. tools/build-web.sh writes the site's version below, so
-// each new build installs afresh and drops the files of the one before.
+// Keeps the site for play without a network: every file is put in the cache when this worker
+// installs and answered from there after that. tools/build-web.sh writes the site's version
+// below, so each new build installs afresh and drops the files of the one before.
+//
+// The page registers this worker once the game's first frame is up, by when the browser's own
+// cache holds what the page fetched. Each file is asked for with `no-cache`: the browser asks
+// the host again with the validators of its copy, and a host that answers "not modified" sends
+// no body, so a first visit downloads the site once, not twice. Files the page has not fetched
+// yet (the icons, say) come whole.
 const CACHE = 'drav-@VERSION@';
-const FILES = ['./', 'index.html', 'drav.js', 'drav.wasm', 'drav.data', 'DravFont.woff2',
+const FILES = ['./', 'drav.js', 'drav.wasm', 'drav-late.data', 'DravFont.woff2',
   'icon.svg', 'icon-192.png', 'icon-512.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'reload'}))))
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: 'no-cache'}))))
     .then(() => self.skipWaiting()));
 });
 
@@ -17,10 +23,16 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The page is kept once, as the folder's address; its own name is the same page.
+function keyOf(request) {
+  const url = new URL(request.url);
+  return url.pathname.endsWith('/index.html') ? new URL('./', url).href : request;
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(request, {ignoreSearch: true}))
+    .then((cache) => cache.match(keyOf(request), {ignoreSearch: true}))
     .then((hit) => hit || fetch(request)));
 });

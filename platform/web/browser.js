@@ -4,6 +4,7 @@
 // game through the functions web_main.cpp exports.
 
 mergeInto(LibraryManager.library, {
+  $DRAV__deps: ['$FS'],
   $DRAV: {
     canvas: null,
     ctx: null,
@@ -16,6 +17,43 @@ mergeInto(LibraryManager.library, {
     lastVoice: 0,
     guarded: false,
     closed: false,
+    contentDir: '',
+
+    // Instead of the game: a message, for content it cannot read or cannot fetch.
+    fail: function(message) {
+      const box = document.getElementById('failed');
+      box.textContent = 'DRAV cannot start: ' + message;
+      box.hidden = false;
+      document.getElementById('splash').hidden = true;
+      if (DRAV.canvas) DRAV.canvas.hidden = true;
+    },
+
+    // The late pack (tools/minify-content.py --split): "DRAV-PACK 1", then for each file a line
+    // "PATH<tab>LENGTH" and its LENGTH bytes, each written over its empty place in the folder.
+    writeLatePack: function(bytes) {
+      const text = new TextDecoder();
+      const magic = 'DRAV-PACK 1\n';
+      if (text.decode(bytes.subarray(0, magic.length)) !== magic) throw new Error('drav-late.data: not a content pack');
+      for (let at = magic.length; at < bytes.length;) {
+        const tab = bytes.indexOf(9, at), end = bytes.indexOf(10, at);
+        const length = tab > at && end > tab ? Number(text.decode(bytes.subarray(tab + 1, end))) : NaN;
+        if (!(length >= 0) || end + 1 + length > bytes.length) throw new Error('drav-late.data: a broken entry at byte ' + at);
+        FS.writeFile(DRAV.contentDir + '/' + text.decode(bytes.subarray(at, tab)), bytes.subarray(end + 1, end + 1 + length));
+        at = end + 1 + length;
+      }
+    },
+
+    fetchLateContent: function() {
+      fetch('drav-late.data').then(function(response) {
+        if (!response.ok) throw new Error('drav-late.data: ' + response.status);
+        return response.arrayBuffer();
+      }).then(function(buffer) {
+        DRAV.writeLatePack(new Uint8Array(buffer));
+        Module['_drav_late_content_in']();
+      }).catch(function(e) {
+        DRAV.fail(e.message);
+      });
+    },
 
     colour: function(rgb) {
       let c = DRAV.colours.get(rgb);
@@ -74,7 +112,7 @@ mergeInto(LibraryManager.library, {
     // pass over entries that a page adds before it was ever touched.
     guard: function() {
       if (DRAV.guarded || DRAV.closed) return;
-      history.pushState({drav: 'game'}, '');
+      history.pushState({'drav': 'game'}, '');
       DRAV.guarded = true;
     },
 
@@ -190,38 +228,70 @@ mergeInto(LibraryManager.library, {
     const picked = DRAV.pickSize();
     canvas.width = picked[0];
     canvas.height = picked[1];
-    DRAV.ctx = canvas.getContext('2d', {alpha: false});
+    DRAV.ctx = canvas.getContext('2d', {'alpha': false});
     // Without kerning, as the desktop draws text, so that both measure and wrap a line alike.
-    DRAV.ctx.fontKerning = 'none';
+    DRAV.ctx['fontKerning'] = 'none';
     DRAV.fit();
     // A reload keeps the entry of our own that was current, which still guards the page.
-    DRAV.guarded = Boolean(history.state && history.state.drav);
+    DRAV.guarded = Boolean(history.state && history.state['drav']);
     DRAV.listen();
     HEAP32[size >> 2] = picked[0];
     HEAP32[(size >> 2) + 1] = picked[1];
     HEAP32[(size >> 2) + 2] = Math.round(DRAV.topInset() * picked[2]);
-    const api = window.drav;
-    api.inspect = function(name) { return Module['ccall']('drav_inspect', 'string', ['string'], [name]); };
-    api.ticks = function() { return Module['_drav_ticks'](); };
-    api.voices = function() { return DRAV.voices.size; };
-    api.audioState = function() { return DRAV.audio ? DRAV.audio.state : 'none'; };
+    const api = window['drav'];
+    // A name goes to the game through a buffer of its own, which it keeps for these questions.
+    const named = function(ask, name) {
+      const buffer = Module['_drav_name_buffer']();
+      stringToUTF8(name, buffer, 256);
+      return ask(buffer);
+    };
+    api['inspect'] = function(name) { return UTF8ToString(named(Module['_drav_inspect'], name)); };
+    api['ticks'] = function() { return Module['_drav_ticks'](); };
+    api['voices'] = function() { return DRAV.voices.size; };
+    api['audioState'] = function() { return DRAV.audio ? DRAV.audio.state : 'none'; };
     // An object's centre in the page's coordinates, or null when it is not on screen.
-    api.locate = function(name) {
-      const p = Module['ccall']('drav_locate', 'number', ['string'], [name]);
+    api['locate'] = function(name) {
+      const p = named(Module['_drav_locate'], name);
       if (!p) return null;
       const r = canvas.getBoundingClientRect();
-      return {x: r.left + HEAPF64[p >> 3] * r.width / canvas.width, y: r.top + HEAPF64[(p >> 3) + 1] * r.height / canvas.height};
+      return {'x': r.left + HEAPF64[p >> 3] * r.width / canvas.width, 'y': r.top + HEAPF64[(p >> 3) + 1] * r.height / canvas.height};
     };
+  },
+
+  drav_page_lay_out_late_content__deps: ['$DRAV'],
+  drav_page_lay_out_late_content: function(dir) {
+    DRAV.contentDir = UTF8ToString(dir);
+    FS.readFile(DRAV.contentDir + '/late.index', {encoding: 'utf8'}).split('\n').forEach(function(name) {
+      if (!name) return;
+      let folder = DRAV.contentDir;
+      name.split('/').slice(0, -1).forEach(function(part) {
+        folder += '/' + part;
+        try { FS.mkdir(folder); } catch (e) {}  // there already
+      });
+      FS.writeFile(DRAV.contentDir + '/' + name, '');
+    });
   },
 
   drav_page_first_frame__deps: ['$DRAV'],
   drav_page_first_frame: function() {
-    window.drav.firstFrame = performance.now();
+    const api = window['drav'];
+    api['firstFrame'] = performance.now();
     performance.mark('drav-first-frame');
+    DRAV.fetchLateContent();
+    if (api['onFirstFrame']) api['onFirstFrame']();
+  },
+
+  // The page's own splash shows the same picture as the game's first frame, and stays over it
+  // (it takes no touches) until the game draws anything else: a browser that had no time to
+  // paint it before the game's first frame still does, so it is the page's largest contentful
+  // paint, which a canvas never is.
+  drav_page_hide_splash: function() {
+    document.getElementById('splash').hidden = true;
   },
 
   drav_page_closed__deps: ['$DRAV'],
   drav_page_closed: function() {
+    document.getElementById('splash').hidden = true;
     DRAV.closed = true;
     DRAV.canvas.hidden = true;
     document.getElementById('closed').hidden = false;
@@ -229,14 +299,11 @@ mergeInto(LibraryManager.library, {
 
   drav_page_failed__deps: ['$DRAV'],
   drav_page_failed: function(message) {
-    const box = document.getElementById('failed');
-    box.textContent = 'DRAV cannot start: ' + UTF8ToString(message);
-    box.hidden = false;
-    if (DRAV.canvas) DRAV.canvas.hidden = true;
+    DRAV.fail(UTF8ToString(message));
   },
 
   drav_page_trace: function(line) {
-    const trace = window.drav.trace;
+    const trace = window['drav']['trace'];
     trace.push(UTF8ToString(line));
     if (trace.length > 4000) trace.splice(0, 1000);
   },
@@ -306,9 +373,9 @@ mergeInto(LibraryManager.library, {
   drav_font_metrics: function(out) {
     DRAV.setFont(100);
     const m = DRAV.ctx.measureText('DRAV');
-    if (m.fontBoundingBoxAscent > 0) {
-      HEAPF64[out >> 3] = m.fontBoundingBoxAscent / 100;
-      HEAPF64[(out >> 3) + 1] = m.fontBoundingBoxDescent / 100;
+    if (m['fontBoundingBoxAscent'] > 0) {
+      HEAPF64[out >> 3] = m['fontBoundingBoxAscent'] / 100;
+      HEAPF64[(out >> 3) + 1] = m['fontBoundingBoxDescent'] / 100;
     }
   },
 
@@ -391,7 +458,7 @@ mergeInto(LibraryManager.library, {
 
   drav_storage_read: function(key, buf, cap) {
     try {
-      const value = localStorage.getItem(UTF8ToString(key));
+      const value = window.localStorage.getItem(UTF8ToString(key));
       if (value === null) return -1;
       const n = lengthBytesUTF8(value);
       if (n < cap) stringToUTF8(value, buf, cap);
@@ -403,7 +470,7 @@ mergeInto(LibraryManager.library, {
 
   drav_storage_write: function(key, value) {
     try {
-      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
     } catch (e) {}
   },
 });

@@ -38,7 +38,8 @@ LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
   int n = drav_storage_read(name_.c_str(), buf.data(), kMaxStoredBytes);
   if (n < 0 || n >= kMaxStoredBytes) return;
   // A garbled entry reads as empty, as a garbled settings file does on the desktop.
-  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(buf.data(), buf.data() + n, nullptr, false);
+  // Parsed from a string, as the content is: each kind of input is a copy of the parser.
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::string(buf.data(), n), nullptr, false);
   if (!doc.is_object()) return;
   for (const auto& item : doc.items()) {
     if (!item.value().is_number_integer()) continue;

@@ -52,8 +52,12 @@ struct Page {
   int width = 0, height = 0, topCutout = 0;
   std::unique_ptr<Run> run;
   TickClock clock;
+  // The files read late (the levels, the title, the screens) come after the first frame; until
+  // they are in, the game holds its first picture, the splash, which stands still until then.
+  bool lateContentIn = false;
   bool drawnOnce = false;
-  bool looping = false;  // an animation frame is asked for
+  bool splashHidden = false;  // the page's own, over the canvas until the second frame
+  bool looping = false;       // an animation frame is asked for
 };
 
 Page* page = nullptr;
@@ -66,6 +70,9 @@ void draw() {
   if (!page->drawnOnce) {
     page->drawnOnce = true;
     drav_page_first_frame();
+  } else if (!page->splashHidden) {
+    page->splashHidden = true;
+    drav_page_hide_splash();
   }
 }
 
@@ -116,6 +123,11 @@ bool startRun() {
 }
 
 EM_BOOL onAnimationFrame(double now, void*) {
+  if (!page->lateContentIn) {
+    page->clock.restart(now);  // no ticks owed for the wait
+    page->audio.renderPending(emscripten_get_now() + kSoundMsPerFrame);
+    return EM_TRUE;
+  }
   if (page->run) {
     Stage& stage = page->run->stage;
     for (int n = page->clock.due(now); n > 0 && !page->run->host.exitRequested(); --n) stage.tick();
@@ -189,12 +201,23 @@ EMSCRIPTEN_KEEPALIVE void drav_visible(int visible) {
     page->run->stage.deactivate();
 }
 
+// The page has written the files of the late pack into the content folder.
+EMSCRIPTEN_KEEPALIVE void drav_late_content_in() {
+  if (page) page->lateContentIn = true;
+}
+
 EMSCRIPTEN_KEEPALIVE void drav_reopen() {
   if (page && !page->run) drav::startRun();
 }
 
-// For the page's tests and benchmark: the game's named state, an object's centre in canvas
-// pixels, and the ticks run so far.
+// For the page's tests and benchmark: where the page writes the name it asks about (256 bytes
+// with the terminating zero), the game's named state, an object's centre in canvas pixels, and
+// the ticks run so far.
+EMSCRIPTEN_KEEPALIVE char* drav_name_buffer() {
+  static char name[256];
+  return name;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* drav_inspect(const char* name) {
   static std::string value;
   if (!page || !page->run || !page->run->stage.app()) return nullptr;
@@ -222,6 +245,7 @@ EMSCRIPTEN_KEEPALIVE double drav_ticks() {
 
 int main() {
   page = new drav::Page;
+  drav_page_lay_out_late_content(drav::kContentDir);
   try {
     page->library.loadDirectory(drav::kContentDir);
   } catch (const drav::ContentError& e) {

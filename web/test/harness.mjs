@@ -2,10 +2,9 @@
 // port, Debian's Chromium driven by playwright-core, and a comparison of the game's canvas
 // with a picture (engines.mjs drives the other engines).
 import {execFileSync} from 'node:child_process';
-import {readdirSync, readFileSync} from 'node:fs';
+import {readdirSync, statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
 
@@ -14,7 +13,7 @@ import {serve} from '../serve.mjs';
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.DRAV_WEB_SITE || join(root, 'build/web/site');
 
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.DRAV_CHROMIUM) return process.env.DRAV_CHROMIUM;
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     try {
@@ -24,13 +23,17 @@ function chromiumPath() {
   throw new Error('no Chromium on PATH (Debian package chromium)');
 }
 
-export function launchChromium() {
-  // Playwright gives the browser a new empty profile of its own.
+export function chromiumArgs() {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   // Chromium refuses to run as root inside its sandbox.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({executablePath: chromiumPath(), headless: true, args});
+  return args;
+}
+
+export function launchChromium() {
+  // Playwright gives the browser a new empty profile of its own.
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args: chromiumArgs()});
 }
 
 export async function start() {
@@ -46,12 +49,18 @@ export async function start() {
   };
 }
 
-// Every file of the site with its size gzipped at the highest level, as a static host sends it.
+// Every file of the site (its precompressed copies aside) with its size as a static host sends
+// it: as the build's gzip or brotli copy, or the file itself where the build made none (it would
+// not be smaller).
 export function siteSizes() {
-  return readdirSync(site).sort().map((name) => {
-    const body = readFileSync(join(site, name));
-    return {name, bytes: body.length, gzipped: gzipSync(body, {level: 9}).length};
-  });
+  const names = readdirSync(site).sort();
+  const sent = (name, suffix) => statSync(join(site, names.includes(name + suffix) ? name + suffix : name)).size;
+  return names.filter((name) => !/\.(br|gz)$/.test(name)).map((name) => ({
+    name,
+    bytes: statSync(join(site, name)).size,
+    gzipped: sent(name, '.gz'),
+    brotli: sent(name, '.br'),
+  }));
 }
 
 // Run in the page: the share of pixels of the game's canvas that differ clearly from a PNG of

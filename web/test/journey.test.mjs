@@ -96,6 +96,53 @@ async function drawsMenuAsDesktop(t, page, engine) {
   assert.ok(share < 0.0075, `the menu: ${(share * 100).toFixed(2)}% of the pixels differ from the desktop's picture`);
 }
 
+// A first script for the page that keeps the game's first frame, as drawn, and where it lies on
+// the page, from within the task that draws it (the splash stands still, but not for ever).
+const keepFirstFrame = `<script>
+  window.drav.onFirstFrame = (function (registerWorker) {
+    return function () {
+      var canvas = document.getElementById('game'), r = canvas.getBoundingClientRect();
+      window.drav.firstPicture = {png: canvas.toDataURL('image/png'), rect: [r.left, r.top, r.width, r.height]};
+      registerWorker();
+    };
+  })(window.drav.onFirstFrame);
+</script>`;
+
+// Run in the page: how many pixels of the game's first frame differ clearly from the same area of
+// a screenshot of the page (a PNG as base64), as a share of the box round what the frame draws
+// on its background, so that a wrong word or a shifted mark is not lost in a screen of
+// flat colour.
+async function differenceFromFirstFrame(shotBase64, frame) {
+  const load = async (src) => {
+    const image = new Image();
+    image.src = src;
+    await image.decode();
+    return image;
+  };
+  const [shot, game] = await Promise.all([load('data:image/png;base64,' + shotBase64), load(frame.png)]);
+  const scale = shot.width / window.innerWidth;
+  const [x, y, w, h] = frame.rect;
+  const scratch = document.createElement('canvas');
+  scratch.width = game.width;
+  scratch.height = game.height;
+  const ctx = scratch.getContext('2d');
+  ctx.drawImage(shot, x * scale, y * scale, w * scale, h * scale, 0, 0, game.width, game.height);
+  const shown = ctx.getImageData(0, 0, game.width, game.height).data;
+  ctx.drawImage(game, 0, 0);
+  const drawn = ctx.getImageData(0, 0, game.width, game.height).data;
+  const far = (a, i, b, j) => Math.max(Math.abs(a[i] - b[j]), Math.abs(a[i + 1] - b[j + 1]), Math.abs(a[i + 2] - b[j + 2])) > 64;
+  let off = 0;
+  const box = {left: game.width, top: game.height, right: 0, bottom: 0};
+  for (let i = 0; i < shown.length; i += 4) {
+    if (far(shown, i, drawn, i)) off++;
+    if (far(drawn, i, drawn, 0)) {
+      const x = (i / 4) % game.width, y = Math.floor(i / 4 / game.width);
+      Object.assign(box, {left: Math.min(box.left, x), top: Math.min(box.top, y), right: Math.max(box.right, x), bottom: Math.max(box.bottom, y)});
+    }
+  }
+  return off / Math.max(1, (box.right - box.left + 1) * (box.bottom - box.top + 1));
+}
+
 const inspect = (page, name) => page.evaluate((name) => window.drav.inspect(name), name);
 const frameIs = (page, label) => page.waitFor((label) => window.drav.inspect('frame') === label, label);
 
@@ -168,6 +215,39 @@ for (const engine of engines) {
       } finally {
         await page.close();
         served.stop();
+      }
+    });
+
+    // The page shows its own splash until the game's first frame, which must land on the same
+    // picture: the splash of a page whose game never starts against the game's first frame.
+    test('the page draws the splash as the game\'s first frame does', async (t) => {
+      const withEdit = (more) => (folder) => {
+        if (engine.edit) engine.edit(folder);
+        more(folder);
+      };
+      const game = await serveSite(withEdit((folder) => {
+        const index = join(folder, 'index.html');
+        writeFileSync(index, readFileSync(index, 'utf8').replace('<script src="drav.js"', keepFirstFrame + '<script src="drav.js"'));
+      }));
+      const gamePage = await browser.open(game);
+      let frame;
+      try {
+        frame = await gamePage.waitFor(() => window.drav.firstPicture);
+      } finally {
+        await gamePage.close();
+        game.stop();
+      }
+      const splash = await serveSite(withEdit((folder) => writeFileSync(join(folder, 'drav.js'), '')));
+      const splashPage = await browser.open(splash);
+      try {
+        await splashPage.waitFor(() => document.readyState === 'complete');
+        const png = await shot(splashPage, 'splash-page');
+        const share = await splashPage.evaluate(differenceFromFirstFrame, Buffer.from(png).toString('base64'), frame);
+        t.diagnostic(`${(share * 100).toFixed(3)}% of the mark's pixels differ from the game's first frame`);
+        assert.ok(share < 0.015, `the page's splash: ${(share * 100).toFixed(2)}% of the mark's pixels differ from the game's first frame`);
+      } finally {
+        await splashPage.close();
+        splash.stop();
       }
     });
 

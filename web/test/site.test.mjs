@@ -1,13 +1,17 @@
 // The web build played in headless Chromium: it draws what the desktop draws, takes mouse and
 // touch, keeps its settings in localStorage, treats history back as the back key, pauses when
-// hidden, plays offline once visited, and stays small. Screenshots go to build/web/screenshots.
+// hidden, plays offline once visited, stays small, is served precompressed and comes once on a
+// first visit. Screenshots go to build/web/screenshots.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {existsSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 
-import {canvasDifference, inspect, openGame, root, siteSizes, start, tap, toMenu, waitForTicks, waitForTrace} from './harness.mjs';
+import {canvasDifference, inspect, openGame, root, site, siteSizes, start, tap, toMenu, waitForTicks, waitForTrace} from './harness.mjs';
+import {serve} from '../serve.mjs';
 
 const shots = join(root, 'build/web/screenshots');
 const native = process.env.DRAV_NATIVE || join(root, 'build/release/drav');
@@ -184,10 +188,11 @@ test('once visited, the game starts without a network', async () => {
 });
 
 // The content loader reports bad content by throwing, which only works in a build that keeps
-// exceptions: the message must reach the page.
+// exceptions: the message must reach the page. The content of the first frame is embedded in
+// the module, as its bytes.
 test('content the game cannot read is reported on the page', async () => {
   const context = await env.browser.newContext({...portrait, serviceWorkers: 'block'});
-  await context.route('**/drav.data', async (route) => {
+  await context.route('**/drav.wasm', async (route) => {
     const response = await route.fetch();
     const body = Buffer.from(await response.body());
     body.write('"symbolz"', body.indexOf('"symbols"'));  // the same length keeps the files' offsets
@@ -218,8 +223,72 @@ test('a game the browser cannot load is reported on the page', async () => {
   await context.close();
 });
 
-test('the whole site is at most 300 KB gzipped', () => {
+test('the whole site is at most 200 KB gzipped', () => {
   const sizes = siteSizes();
   const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
-  assert.ok(total <= 300 * 1024, `${(total / 1024).toFixed(1)} KB: ` + sizes.map((f) => `${f.name} ${(f.gzipped / 1024).toFixed(1)}`).join(', '));
+  assert.ok(total <= 200 * 1024, `${(total / 1024).toFixed(1)} KB: ` + sizes.map((f) => `${f.name} ${(f.gzipped / 1024).toFixed(1)}`).join(', '));
+});
+
+// What the host sends for each Accept-Encoding, and "not modified" for a copy already held.
+test('the server sends the precompressed copy the browser takes, and 304 to a browser that holds it', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'drav-serve-'));
+  const text = 'let drav = "drav";\n'.repeat(50);
+  const write = (name, body, seconds) => {
+    writeFileSync(join(folder, name), body);
+    utimesSync(join(folder, name), seconds, seconds);
+  };
+  write('game.js', text, 1000);
+  write('game.js.br', brotliCompressSync(text), 1001);
+  write('game.js.gz', gzipSync(text), 1001);
+  // A copy older than its file is not of it.
+  write('late.js', text, 1002);
+  write('late.js.gz', gzipSync('stale'), 1001);
+  const {server, url} = await serve(folder, 0);
+  try {
+    const cases = [
+      {file: 'game.js', accept: 'gzip, deflate, br', encoding: 'br'},
+      {file: 'game.js', accept: 'gzip', encoding: 'gzip'},
+      {file: 'game.js', accept: 'br;q=0, gzip;q=0.5', encoding: 'gzip'},
+      {file: 'game.js', accept: '*', encoding: 'br'},
+      {file: 'game.js', accept: 'identity', encoding: null},
+      {file: 'game.js', accept: '', encoding: null},
+      {file: 'late.js', accept: 'gzip, br', encoding: null},
+    ];
+    for (const c of cases) {
+      const response = await fetch(url + c.file, {headers: {'accept-encoding': c.accept}});
+      const what = `${c.file} for "${c.accept}"`;
+      assert.equal(response.status, 200, what);
+      assert.equal(response.headers.get('content-encoding'), c.encoding, what);
+      assert.equal(response.headers.get('vary'), 'Accept-Encoding', what);
+      assert.equal(await response.text(), text, what);  // fetch undoes the encoding
+      const again = await fetch(url + c.file, {headers: {'accept-encoding': c.accept, 'if-none-match': response.headers.get('etag')}});
+      assert.equal(again.status, 304, what);
+    }
+    const brotli = await fetch(url + 'game.js', {headers: {'accept-encoding': 'br'}});
+    const held = await fetch(url + 'game.js', {headers: {'accept-encoding': 'gzip', 'if-none-match': brotli.headers.get('etag')}});
+    assert.equal(held.status, 200, 'a brotli copy held does not stand for the gzip one');
+  } finally {
+    server.close();
+    rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+// The worker keeps the site by asking again with the validators of the browser's copies, so a
+// first visit, the worker's requests included, brings each file at most once.
+test('a first visit downloads each file at most once, the worker included', async () => {
+  const {server, url} = await serve(site, 0);
+  const answers = [];
+  server.on('request', (req, res) => res.on('finish', () => answers.push({path: new URL(req.url, url).pathname, status: res.statusCode})));
+  const context = await env.browser.newContext(portrait);
+  try {
+    const page = await openGame(context, url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const whole = answers.filter((a) => a.status === 200).map((a) => a.path.replace(/\/index\.html$/, '/'));
+    const twice = whole.filter((path, i) => whole.indexOf(path) !== i);
+    assert.deepEqual(twice, [], `sent whole more than once (${answers.map((a) => `${a.path} ${a.status}`).join(', ')})`);
+    assert.ok(answers.some((a) => a.path === '/drav.wasm' && a.status === 304), 'the worker did not revalidate the module');
+  } finally {
+    await context.close();
+    server.close();
+  }
 });
