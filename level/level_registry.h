@@ -4,7 +4,6 @@
 // frames and labels its code asks of the clips on it (both checked against the content by the
 // tests). The lifecycle dispatches on `lvl` here.
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,7 +43,8 @@ struct ContentUse {
   std::span<const FrameUse> frames = {};
 };
 
-using LevelFactory = std::function<std::unique_ptr<Level>(Main&)>;
+// A plain function, so that a level's entry is plain data the registration only points to.
+using LevelFactory = std::unique_ptr<Level> (*)(Main&);
 
 template <class L>
 std::unique_ptr<Level> makeLevel(Main& m) {
@@ -57,13 +57,16 @@ struct LevelEntry {
   ContentUse hosted = {};  // what a part the level hosts finds on the same frame (level 50's finale)
 };
 
-void registerLevel(int number, LevelEntry entry);
+// The entry must outlive the program's use of it (a static object's).
+void registerLevel(int number, const LevelEntry* entry);
 // The entry of a level, or null for a level that is not built.
 const LevelEntry* levelEntry(int number);
 
-// Registers a level when the program starts: `const LevelRegistration reg(1, {...});`
+// Registers a level when the program starts: `const LevelRegistration reg(1, {...});`. It holds the
+// entry it registers.
 struct LevelRegistration {
-  LevelRegistration(int number, LevelEntry entry) { registerLevel(number, std::move(entry)); }
+  LevelRegistration(int number, const LevelEntry& e) : entry(e) { registerLevel(number, &entry); }
+  const LevelEntry entry;
 };
 
 }  // namespace drav

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "../game/game_fixture.h"
 #include "app/main.h"
@@ -515,20 +517,33 @@ class WatchedLevel : public Level {
   std::unique_ptr<Level> inner_;
 };
 
+// The levels' own entries, and the watched ones registered in their place.
+std::array<const LevelEntry*, 51> g_original{};
+std::array<LevelEntry, 51> g_watched{};
+
+template <int N>
+std::unique_ptr<Level> makeWatched(Main& m) {
+  return std::make_unique<WatchedLevel>(m, N, g_original[N]->make(m));
+}
+
+template <int... N>
+void watchEveryLevel(std::integer_sequence<int, N...>) {
+  auto watch = [](int n, LevelFactory make) {
+    g_original[n] = levelEntry(n);
+    if (!g_original[n]) return;  // not built: the lifecycle makes no object for it
+    g_watched[n] = *g_original[n];
+    g_watched[n].make = make;
+    registerLevel(n, &g_watched[n]);
+  };
+  (watch(N + 1, &makeWatched<N + 1>), ...);
+}
+
 void observeLevels() {
   static bool done = false;
   if (done) return;
   done = true;
   installCrashReport();
-  for (int n = 1; n <= 50; ++n) {
-    const LevelEntry* entry = levelEntry(n);
-    if (!entry) continue;  // not built: the lifecycle makes no object for it
-    LevelEntry watched = *entry;
-    watched.make = [n, make = entry->make](Main& m) -> std::unique_ptr<Level> {
-      return std::make_unique<WatchedLevel>(m, n, make(m));
-    };
-    registerLevel(n, std::move(watched));
-  }
+  watchEveryLevel(std::make_integer_sequence<int, 50>{});
 }
 
 }  // namespace
