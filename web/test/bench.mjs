@@ -12,11 +12,10 @@
 // drawn frame in each of the three engines, driven as the journey test drives them; and last
 // Lighthouse's mobile scores (lighthouse.mjs).
 // Run it from web/test with `node bench.mjs [RUNS]` after tools/build-web.sh (see the README).
-import {join} from 'node:path';
 
 import {engines, phone, serveSite} from './engines.mjs';
-import {inspect, launchChromium, root, site, siteSizes, waitForTicks} from './harness.mjs';
-import {audit, printAudit} from './lighthouse.mjs';
+import {inspect, launchChromium, site, siteSizes, waitForTicks} from './harness.mjs';
+import {auditSite} from './lighthouse.mjs';
 import {serve} from '../serve.mjs';
 
 const runs = Number(process.argv[2]) || 5;
@@ -180,10 +179,4 @@ for (const engine of engines) {
   console.log(`  ${`${engine.name} ${version}`.padEnd(24)} navigation to first drawn frame: ${spread(firstFrames, ms)}`);
 }
 
-const {server, url} = await serve(site, 0);
-try {
-  const folder = join(root, 'build/web/lighthouse');
-  printAudit(await audit(url, folder), folder);
-} finally {
-  server.close();
-}
+await auditSite();

@@ -49,7 +49,9 @@ export function printAudit({scores, metrics, failed}, reportFolder) {
   if (reportFolder) console.log(`  report: ${join(reportFolder, 'report.html')}`);
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
+// The built site served on a free loopback port, audited, and the scores printed; the report is
+// written to build/web/lighthouse.
+export async function auditSite() {
   const {server, url} = await serve(site, 0);
   try {
     const folder = join(root, 'build/web/lighthouse');
@@ -58,3 +60,5 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     server.close();
   }
 }
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) await auditSite();
