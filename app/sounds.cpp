@@ -148,15 +148,8 @@ double pitchHz(const std::string& text, const Reader& r) {
   return checkedHz(noteNameHz(text, r.sound), text, r);
 }
 
-// A number as a message shows it, without the JSON writer (which the web build would carry for it).
-std::string numberText(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 double pitchHz(const Json& value, const Reader& r) {
-  if (value.is_number()) return checkedHz(value.get<double>(), numberText(value.get<double>()), r);
+  if (value.is_number()) return checkedHz(value.get<double>(), show(value.get<double>()), r);
   if (!value.is_string()) fail(r.sound, "a pitch must be a note name or a frequency");
   return pitchHz(value.get<std::string>(), r);
 }
