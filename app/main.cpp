@@ -224,14 +224,6 @@ Text& Main::text(const std::string& name) {
   return *standInText_;
 }
 
-void Main::listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn) {
-  obj(name).addEventListener(ev, handler, [fn = std::move(fn)](const Event&) { fn(); });
-}
-
-void Main::listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn) {
-  o.addEventListener(ev, handler, std::move(fn));
-}
-
 void Main::unlisten(const std::string& name, Ev ev, const std::string& handler) {
   obj(name).removeEventListener(ev, handler);
 }

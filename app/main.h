@@ -14,6 +14,7 @@
 #include "display.h"
 #include "library.h"
 #include "services.h"
+#include "small_call.h"
 #include "stage.h"
 
 namespace drav {
@@ -126,8 +127,14 @@ class Main : public Application {
   // A named object inside another (the two toggles each hold a `musicoff`).
   DisplayObject& objIn(const std::string& parent, const std::string& name);
   // Registers or removes a listener keyed by the handler's name.
-  void listen(const std::string& name, Ev ev, const std::string& handler, std::function<void()> fn);
-  void listen(DisplayObject& o, Ev ev, const std::string& handler, std::function<void(const Event&)> fn);
+  template <class F>
+  void listen(const std::string& name, Ev ev, const std::string& handler, const F& fn) {
+    obj(name).addEventListener(ev, handler, toHandler(fn));
+  }
+  template <class F>
+  void listen(DisplayObject& o, Ev ev, const std::string& handler, const F& fn) {
+    o.addEventListener(ev, handler, toHandler(fn));
+  }
   void unlisten(const std::string& name, Ev ev, const std::string& handler);
   void addDriver(const std::string& name, void (Main::*step)());
   void removeDriver(const std::string& name);

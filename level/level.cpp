@@ -42,10 +42,6 @@ void Level::removeListeners() {
 
 DisplayObject& Level::objectNamed(const std::string& name) { return m.obj(name); }
 
-void Level::add(DisplayObject& o, Ev ev, const std::string& handler, const SmallCall& call) {
-  add(o, ev, handler, Handler([call](const Event& e) { call(e); }));
-}
-
 void Level::add(DisplayObject& o, Ev ev, const std::string& handler, Handler fn) {
   forget(o, ev, handler);  // registering a key again replaces its listener
   o.addEventListener(ev, handler, std::move(fn));

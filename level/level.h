@@ -4,15 +4,14 @@
 // listener it registered, so ending the visit removes them and the next visit starts afresh.
 
 #include <functional>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "display.h"
+#include "small_call.h"
 
 namespace drav {
 
@@ -44,37 +43,6 @@ class FieldTable {
 // Flags as 1/0, reals rounded to two decimals, arrays as their values joined by commas.
 std::string formatField(const FieldRef& ref);
 
-// A listener's code held without a std::function of its own. A level's handlers are lambdas that
-// capture `this` and perhaps a number or two; such a small, plainly copyable lambda is copied in
-// here and called through one small function made for its type, and every one of them then goes
-// into the same kind of std::function. A std::function made for each lambda cost the browser's
-// download about two hundred bytes a lambda.
-class SmallCall {
- public:
-  template <class F>
-  static constexpr bool fits = std::is_trivially_copyable_v<F> && sizeof(F) <= 3 * sizeof(void*) &&
-                               alignof(F) <= alignof(void*);
-
-  template <class F>
-  explicit SmallCall(const F& f) : call_(&invoke<F>) {
-    static_assert(fits<F>);
-    new (store_) F(f);  // trivially copyable: copying this object's bytes copies the lambda
-  }
-  void operator()(const Event& e) const { call_(store_, e); }
-
- private:
-  template <class F>
-  static void invoke(unsigned char* store, const Event& e) {
-    F& f = *std::launder(reinterpret_cast<F*>(store));
-    if constexpr (std::is_invocable_v<F&, const Event&>)
-      f(e);
-    else
-      f();
-  }
-  alignas(void*) mutable unsigned char store_[3 * sizeof(void*)];
-  void (*call_)(unsigned char*, const Event&);
-};
-
 class Level {
  public:
   explicit Level(Main& main) : m(main) {}
@@ -105,15 +73,7 @@ class Level {
   }
   template <class F>
   void listen(DisplayObject& o, Ev ev, const std::string& handler, const F& fn) {
-    if constexpr (SmallCall::fits<F>)
-      add(o, ev, handler, SmallCall(fn));
-    else
-      add(o, ev, handler, Handler([fn](const Event& e) {
-            if constexpr (std::is_invocable_v<const F&, const Event&>)
-              fn(e);
-            else
-              fn();
-          }));
+    add(o, ev, handler, toHandler(fn));
   }
   void unlisten(const std::string& name, Ev ev, const std::string& handler);
   void unlisten(DisplayObject& o, Ev ev, const std::string& handler);
@@ -139,7 +99,6 @@ class Level {
   };
   DisplayObject& objectNamed(const std::string& name);
   void add(DisplayObject& o, Ev ev, const std::string& handler, Handler fn);
-  void add(DisplayObject& o, Ev ev, const std::string& handler, const SmallCall& call);
   void forget(DisplayObject& o, Ev ev, const std::string& handler);
   std::vector<Registration> listeners_;
 };
