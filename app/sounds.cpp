@@ -12,6 +12,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "json_reader.h"
+
 namespace drav {
 namespace {
 
@@ -653,7 +655,7 @@ class SoundRender : public PendingClip {
 
 Json parseDocument(const std::string& text) {
   try {
-    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    return readJson(text, /*allowExceptions=*/true, /*ignoreComments=*/true);
   } catch (const Json::parse_error& e) {
     failFile(std::string("invalid JSON: ") + e.what());
   }

@@ -14,6 +14,8 @@
 #include <string>
 #include <system_error>
 
+#include "json_reader.h"
+
 namespace drav {
 
 namespace {
@@ -58,7 +60,7 @@ std::map<std::string, int> parseValues(const std::string& text) {
   // The parser stops at a NUL as if the text ended there, so a file with zeros inside would
   // pass for whole; this store never writes one, so any NUL means the file is damaged.
   if (text.find('\0') != std::string::npos) return values;
-  Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Json root = readJson(text, /*allowExceptions=*/false, /*ignoreComments=*/false);
   if (!root.is_object()) return values;
   for (const auto& [key, value] : root.items()) {
     if (auto v = asInt(value)) values[key] = *v;

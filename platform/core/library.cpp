@@ -8,6 +8,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "json_reader.h"
+
 namespace drav {
 
 // One JSON type for the whole game (the sounds keep their file order): each type is its own copy
@@ -91,7 +93,7 @@ class ContentReader {
 
   json parse(const Library::Document& d) {
     try {
-      json doc = json::parse(d.text, nullptr, true, /*ignore_comments=*/true);
+      json doc = readJson(d.text, /*allowExceptions=*/true, /*ignoreComments=*/true);
       if (!doc.is_object()) fail(d.file, "file", "the top level must be an object");
       return doc;
     } catch (const json::exception& e) {  // a syntax error, or a number too large for a double

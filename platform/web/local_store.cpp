@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "browser.h"
+#include "json_reader.h"
 
 namespace drav {
 
@@ -39,7 +40,7 @@ LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
   if (n < 0 || n >= kMaxStoredBytes) return;
   // A garbled entry reads as empty, as a garbled settings file does on the desktop.
   // Parsed from a string, as the content is: each kind of input is a copy of the parser.
-  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::string(buf.data(), n), nullptr, false);
+  Json doc = readJson(std::string(buf.data(), n), /*allowExceptions=*/false, /*ignoreComments=*/false);
   if (!doc.is_object()) return;
   for (const auto& item : doc.items()) {
     if (!item.value().is_number_integer()) continue;
