@@ -349,8 +349,7 @@ int verticalDirection(int from, int to, int previous) {
 }
 
 // Everything the level shows, hidden by its teardown.
-const std::vector<std::string> kLevel46Pictures = {"w1",     "w2",     "w3",   "w4",  "w5",
-                                                   "rider1", "rider5", "lv40", "lv46"};
+constexpr const char* kLevel46Pictures[] = {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"};
 
 class DrawWaves : public Level {
  public:
@@ -379,7 +378,7 @@ class DrawWaves : public Level {
   }
 
   void tearDown() override {
-    for (const std::string& name : kLevel46Pictures) m.obj(name).setVisible(false);
+    for (const char* name : kLevel46Pictures) m.obj(name).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {

@@ -220,11 +220,11 @@ class Text : public DisplayObject {
   TextDef def_;
 };
 
-// A clip plays the timeline of a symbol: numbered frames, labels, stop marks, children that
-// span frames, and tweened properties. A clip without a symbol is a plain container.
 // In strict mode (the tests) a clip asked for a label it lacks throws instead of staying put.
 void setStrictFrames(bool strict);
 
+// A clip plays the timeline of a symbol: numbered frames, labels, stop marks, children that
+// span frames, and tweened properties. A clip without a symbol is a plain container.
 class Clip : public Container {
  public:
   Clip() = default;

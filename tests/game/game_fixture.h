@@ -125,18 +125,17 @@ class GameTest : public ::testing::Test {
   // name in the level's field table; a name the level lacks fails the test.
   template <class T>
   T& levelField(const std::string& name) {
-    Level* level = game().visitedLevel();
-    if (!level) throw std::logic_error("no level visited");
-    std::optional<FieldRef> ref = level->field(name);
-    if (!ref || !std::holds_alternative<T*>(*ref)) throw std::logic_error("level has no field " + name);
-    return *std::get<T*>(*ref);
+    return *levelRef<T*>(name);
   }
-  std::span<int> levelArray(const std::string& name) {
+  std::span<int> levelArray(const std::string& name) { return levelRef<std::span<int>>(name); }
+  // The visited level's field of that name and kind; a name the level lacks fails the test.
+  template <class Ref>
+  Ref levelRef(const std::string& name) {
     Level* level = game().visitedLevel();
     std::optional<FieldRef> ref = level ? level->field(name) : std::nullopt;
-    if (!ref || !std::holds_alternative<std::span<int>>(*ref))
-      throw std::logic_error("level has no array " + name);
-    return std::get<std::span<int>>(*ref);
+    if (!ref || !std::holds_alternative<Ref>(*ref))
+      throw std::logic_error("the level has no such field: " + name);
+    return std::get<Ref>(*ref);
   }
   std::string value(const std::string& name) { return session->valueOf(name).value_or("<none>"); }
   bool traced(const std::string& line) const {
