@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "app/main.h"
 #include "level/level_registry.h"
