@@ -41,6 +41,10 @@ int runHeadless(const RunOptions& opts, std::ostream& out, std::ostream& err) {
   config.storePath = opts.store;
   config.shotDir = opts.shotDir;
   config.gameOptions = opts.game;
+  if (opts.cutout) {  // a phone's screen, as the web page reports it
+    config.display.available = true;
+    config.display.topCutout = *opts.cutout;
+  }
   std::unique_ptr<Session> session;
   try {
     session = std::make_unique<Session>(config, lib, createApplication, &out);

@@ -44,6 +44,7 @@ bool loadContent(const RunOptions& opts, Library& lib, std::ostream& err) {
 std::string usage() {
   return "usage: drav [--size WxH] [--fullscreen] [--store FILE] [--content DIR] [--level N]\n"
          "       drav --headless --script FILE [--size WxH] [--store FILE] [--shots DIR] [--level N]\n"
+         "                       [--cutout PX]\n"
          "       drav --help\n"
          "  --size WxH     the picture in pixels (450x900 in a window, 1080x2160 headless)\n"
          "  --fullscreen   the whole screen\n"
@@ -53,7 +54,8 @@ std::string usage() {
          std::to_string(kFirstLevel) + " to " + std::to_string(kLastLevel) +
          "), as if chosen in the selector\n"
          "  --headless     no window: plays the script FILE and prints its trace\n"
-         "  --shots DIR    where the script's shots go\n";
+         "  --shots DIR    where the script's shots go\n"
+         "  --cutout PX    (headless) a phone's top cut-out: PX pixels kept clear at the top\n";
 }
 
 std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -91,6 +93,13 @@ std::optional<RunOptions> parseOptions(const std::vector<std::string>& args, std
                            : a == "--content" ? o.content
                                               : o.shotDir;
       field = *v;
+    } else if (a == "--cutout") {
+      if (!(v = value())) return std::nullopt;
+      if (v->empty() || v->size() > 4 || v->find_first_not_of("0123456789") != std::string::npos) {
+        error = "--cutout takes a height in pixels, for example 120";
+        return std::nullopt;
+      }
+      o.cutout = std::stoi(*v);
     } else if (a == "--level") {
       if (!(v = value())) return std::nullopt;
       if (!parseLevel(*v)) {

@@ -18,10 +18,11 @@ struct RunOptions {
   bool headless = false;
   std::optional<int> width, height;  // --size WxH
   bool fullscreen = false;
-  std::string script;   // --script FILE (headless)
-  std::string store;    // --store FILE
-  std::string content;  // --content DIR
-  std::string shotDir;  // --shots DIR: where relative `shot` files go (default: current folder)
+  std::string script;         // --script FILE (headless)
+  std::string store;          // --store FILE
+  std::string content;        // --content DIR
+  std::string shotDir;        // --shots DIR: where relative `shot` files go (default: current folder)
+  std::optional<int> cutout;  // --cutout PX (headless): a phone's top safe inset, in pixels
   // Options the game itself reads (for example "level" from --level N).
   std::map<std::string, std::string> game;
 };

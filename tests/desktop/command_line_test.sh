@@ -41,4 +41,5 @@ expect 2 err - '^drav: --level takes a level number from 1 to 50, not 99$' --lev
 expect 2 err - '^drav: --level takes a level number from 1 to 50, not 0$' --level 0
 expect 2 err - '^drav: --level takes a level number from 1 to 50, not 3x$' --headless --script x --level 3x
 expect 2 err - '^drav: unknown option --hepl$' --hepl
+expect 2 err - '^drav: --cutout takes a height in pixels, for example 120$' --headless --script x --cutout big
 [ "$failures" -eq 0 ]
