@@ -226,7 +226,8 @@ test('a game the browser cannot load is reported on the page', async () => {
 test('the whole site is at most 200 KB gzipped', () => {
   const sizes = siteSizes();
   const total = sizes.reduce((sum, f) => sum + f.gzipped, 0);
-  assert.ok(total <= 200 * 1024, `${(total / 1024).toFixed(1)} KB: ` + sizes.map((f) => `${f.name} ${(f.gzipped / 1024).toFixed(1)}`).join(', '));
+  // Kilobytes of a thousand bytes, as the budget is written.
+  assert.ok(total <= 200 * 1000, `${(total / 1000).toFixed(1)} KB: ` + sizes.map((f) => `${f.name} ${(f.gzipped / 1000).toFixed(1)}`).join(', '));
 });
 
 // What the host sends for each Accept-Encoding, and "not modified" for a copy already held.
