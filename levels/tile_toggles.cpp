@@ -6,7 +6,10 @@
 // Level 38: a 7 x 5 grid of blocks joined in hidden pairs; a tap marks the tapped block's partner,
 // and tapping that partner next completes the pair. Every block marked solves it.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/main.h"
@@ -18,6 +21,31 @@ namespace {
 
 // Every tile, button and block is closed, unlit or clear on its first frame.
 constexpr int kClear = 1;
+
+// Where a board of the authored extent top .. bottom goes: unmoved while it clears the corner
+// controls, which a phone with a large top cut-out brings down over its top row; else moved down
+// below them, and shrunk about the centre only if the screen is too short for that.
+struct Fit {
+  double scale = 1, shift = 0;
+};
+
+Fit fitBelowControls(Main& m, double top, double bottom) {
+  constexpr double kMargin = 6;
+  DisplayObject& control = m.obj("buttonhintecht");  // the controls' touch areas, level with each other
+  const double free = control.y() + control.height() / 2 + kMargin;
+  Fit fit;
+  if (top < free) {
+    fit.scale = std::min(1.0, (m.sceneschermhoogte - kMargin - free) / (bottom - top));
+    fit.shift = free - top * fit.scale;
+  }
+  return fit;
+}
+
+void applyFit(DisplayObject& o, const Fit& fit) {
+  o.setY(fit.shift);
+  o.setScaleX(fit.scale);
+  o.setScaleY(fit.scale);
+}
 
 // ---- Level 8: push the tiles with a DRAV centre ----
 
@@ -32,6 +60,12 @@ constexpr const char* kPush = "push";
 constexpr int kPlainCentre = 1;
 constexpr int kDravCentre = 2;
 constexpr int kSolvedCentre = 3;
+// Each group's top-left tile, as authored; a group is three tiles wide and five high.
+constexpr double kGroupOrigin[kGroups][2] = {{-260, -237}, {-56, -237}, {148, -237}, {-158, 83}, {46, 83}};
+constexpr double kTilePitch = 56;
+// The board's authored extent, group panels included.
+constexpr double kBoardTop = -272;
+constexpr double kBoardBottom = 342;
 // The solved flags by name, group 1 .. 5.
 constexpr const char* kGroupSolvedNames[kGroups] = {"b1state", "b2state", "b3state", "b4state", "b5state"};
 
@@ -43,6 +77,7 @@ class PushTiles : public Level {
 
   void setUp() override {
     bstate.fill(false);
+    layOutBoard();
     for (int k = 1; k <= kTiles; ++k) {
       m.clip(tileName(k)).gotoAndStop(kClear);
       showCentre(k, kPlainCentre);
@@ -69,6 +104,18 @@ class PushTiles : public Level {
       tile.gotoAndPlay(kOpening);
     else
       pushTile(k);
+  }
+
+  void layOutBoard() {
+    const Fit fit = fitBelowControls(m, kBoardTop, kBoardBottom);
+    for (int k = 1; k <= kTiles; ++k) {
+      const int group = (k - 1) / kTilesPerGroup, i = (k - 1) % kTilesPerGroup;
+      DisplayObject& tile = m.obj(tileName(k));
+      applyFit(tile, fit);
+      tile.setX((kGroupOrigin[group][0] + kTilePitch * (i % 3)) * fit.scale);
+      tile.setY((kGroupOrigin[group][1] + kTilePitch * (i / 3)) * fit.scale + fit.shift);
+    }
+    applyFit(m.obj("lv42"), fit);
   }
 
   // A push is judged within the tile's own group: its target solves it, any other tile undoes it.
@@ -115,8 +162,17 @@ const LevelRegistration level8(8, {makeLevel<PushTiles>, {kNames8, kFrames8}, {}
 
 constexpr int kLoopButtons = 25;
 constexpr const char* kDravTransition = "naardrav";
+constexpr int kLinkDark = 1;
+constexpr int kLinkLit = 2;
+constexpr double kLinkLength = 100;  // the authored line, turned and stretched between two buttons
+constexpr const char* kMissCross = "mis";
+// The loop's authored extent, its count below it included.
+constexpr double kLoopTop = -252;
+constexpr double kLoopBottom = 380;
 
 std::string buttonName(int n) { return "button" + std::to_string(n); }
+std::string linkName(int n) { return "link" + std::to_string(n); }  // from button n to the next
+int nextOnLoop(int n) { return n == kLoopButtons ? 1 : n + 1; }
 
 class LoopButtons : public Level {
  public:
@@ -125,6 +181,15 @@ class LoopButtons : public Level {
   void setUp() override {
     rem2 = 0;
     rem3 = 0;
+    const Fit fit = fitBelowControls(m, kLoopTop, kLoopBottom);
+    applyFit(m.obj("lv9zadiv"), fit);
+    applyFit(m.obj("lv9arrows"), fit);
+    m.obj("lv9arrows").setY(fit.shift + kCountY * fit.scale);
+    for (int n = 1; n <= kLoopButtons; ++n) placeLink(n);
+    m.clip("lv9miss").gotoAndStop(kClear);
+    // The marks lie over the buttons and let every touch through to them.
+    m.obj("lv9miss").setTouchable(false);
+    m.obj("lv9end").setTouchable(false);
     resetL9();
     for (int n = 1; n <= kLoopButtons; ++n)
       listen(m.obj(buttonName(n)), Ev::Press, "onL9ButtonClickEvent",
@@ -145,6 +210,8 @@ class LoopButtons : public Level {
   }
 
  private:
+  static constexpr double kCountY = 350;
+
   // The lit buttons are one stretch of the loop that grows at the end lit last. Its neighbour
   // behind is lit already, so once two buttons are lit only the way onward is left.
   void onL9ButtonClickEvent(const Event& e) {
@@ -156,11 +223,14 @@ class LoopButtons : public Level {
     } else {
       rem2 = buttontel == kLoopButtons ? 1 : buttontel + 1;
       rem3 = buttontel == 1 ? kLoopButtons : buttontel - 1;
-      if (k == rem2 || k == rem3)
+      if (k == rem2 || k == rem3) {
         lightButton(k);
-      else
+      } else {
         resetL9();
+        showMiss(k);
+      }
     }
+    showProgress();
     if (allLit()) m.levelsuccess = true;
   }
 
@@ -171,12 +241,50 @@ class LoopButtons : public Level {
       m.clip(buttonName(n)).gotoAndStop(kClear);
       blokArray[n] = 0;
     }
+    showProgress();
   }
 
   void lightButton(int k) {
     m.clip(buttonName(k)).gotoAndPlay(kDravTransition);
     buttontel = k;
     blokArray[k] = 1;
+  }
+
+  // The line from button n to the next, drawn from one's middle to the other's.
+  void placeLink(int n) {
+    const DisplayObject& from = m.obj(buttonName(n));
+    const DisplayObject& to = m.obj(buttonName(nextOnLoop(n)));
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    DisplayObject& link = m.obj(linkName(n));
+    link.setX(from.x());
+    link.setY(from.y());
+    link.setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi);
+    link.setScaleX(std::hypot(dx, dy) / kLinkLength);
+  }
+
+  // The lines between lit buttons lit, a ring on the end lit last, and the count.
+  void showProgress() {
+    int lit = 0;
+    for (int n = 1; n <= kLoopButtons; ++n) {
+      lit += blokArray[n];
+      const bool both = blokArray[n] == 1 && blokArray[nextOnLoop(n)] == 1;
+      m.clip(linkName(n)).gotoAndStop(both ? kLinkLit : kLinkDark);
+    }
+    DisplayObject& end = m.obj("lv9end");
+    end.setVisible(buttontel != 0 && lit < kLoopButtons);
+    if (buttontel != 0) {
+      end.setX(m.obj(buttonName(buttontel)).x());
+      end.setY(m.obj(buttonName(buttontel)).y());
+    }
+    m.text("lv9count").setText(std::to_string(lit) + " / " + std::to_string(kLoopButtons));
+  }
+
+  // A tap out of turn: a cross on the button tapped, as the lights go out.
+  void showMiss(int k) {
+    Clip& miss = m.clip("lv9miss");
+    miss.setX(m.obj(buttonName(k)).x());
+    miss.setY(m.obj(buttonName(k)).y());
+    miss.gotoAndPlay(kMissCross);
   }
 
   bool allLit() {
@@ -191,9 +299,17 @@ class LoopButtons : public Level {
   std::array<int, kLoopButtons + 1> blokArray{};  // 1 for each lit button, by button number
 };
 
-constexpr Names kNames19[] = {{"lv9zadiv"}, {"lv9arrows"}, {"button", 1, kLoopButtons}};
+constexpr Names kNames19[] = {{"lv9zadiv"},
+                              {"lv9arrows"},
+                              {"lv9end"},
+                              {"lv9miss"},
+                              {"lv9count"},
+                              {"button", 1, kLoopButtons},
+                              {"link", 1, kLoopButtons}};
 constexpr FrameUse kFrames19[] = {{{"button", 1, kLoopButtons}, nullptr, kClear},
-                                  {{"button", 1, kLoopButtons}, kDravTransition}};
+                                  {{"button", 1, kLoopButtons}, kDravTransition},
+                                  {{"link", 1, kLoopButtons}, nullptr, kLinkLit},
+                                  {{"lv9miss"}, kMissCross}};
 const LevelRegistration level19(19, {makeLevel<LoopButtons>, {kNames19, kFrames19}, {}});
 
 // ---- Level 38: paired blocks ----

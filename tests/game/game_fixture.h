@@ -48,7 +48,8 @@ class GameTest : public ::testing::Test {
  protected:
   struct Start {
     int width = 1080, height = 2160;
-    int level = 0;  // 0: from the splash
+    int cutout = -1;  // a phone's top cut-out in pixels; -1: a display that tells none
+    int level = 0;    // 0: from the splash
     std::map<std::string, int> store;
     std::string rawStore;  // written as the store file's text when not empty
 
@@ -64,6 +65,10 @@ class GameTest : public ::testing::Test {
     Start& sized(int w, int h) {
       width = w;
       height = h;
+      return *this;
+    }
+    Start& withCutout(int px) {
+      cutout = px;
       return *this;
     }
   };
@@ -88,6 +93,7 @@ class GameTest : public ::testing::Test {
     config.width = s.width;
     config.height = s.height;
     config.storePath = storePath;
+    if (s.cutout >= 0) config.display = {true, s.cutout};
     if (s.level) config.gameOptions["level"] = std::to_string(s.level);
     trace.str("");
     setStrictFrames(true);

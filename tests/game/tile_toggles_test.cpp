@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
@@ -246,6 +247,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"TurningAtACrossingPutsEveryLightOut", "14 15 20", {}, 0}),
     [](const ::testing::TestParamInfo<LoopCase>& p) { return p.param.name; });
 
+// The lit stretch shows itself: its lines lit, a ring on the end it grows from, the count; a tap
+// out of turn leaves a cross where it landed as the lights go out.
+TEST_F(LoopButtons, Level19ShowsTheLitStretchAndAMissedStep) {
+  startLevel(19);
+  play(taps("button", "1 2 3"));
+  for (int n : {1, 2}) EXPECT_EQ(value("link" + std::to_string(n) + ".frame"), "2") << n;
+  for (int n : {3, 25}) EXPECT_EQ(value("link" + std::to_string(n) + ".frame"), "1") << n;
+  EXPECT_EQ(value("lv9end.visible"), "1");
+  EXPECT_EQ(value("lv9end.x"), value("button3.x"));
+  EXPECT_EQ(value("lv9count.text"), "3 / 25");
+
+  play(taps("button", "9") + "frames 3");
+  for (int n : {1, 2}) EXPECT_EQ(value("link" + std::to_string(n) + ".frame"), "1") << n;
+  EXPECT_EQ(value("lv9end.visible"), "0");
+  EXPECT_EQ(value("lv9count.text"), "0 / 25");
+  EXPECT_EQ(value("lv9miss.label"), "mis");
+  EXPECT_EQ(value("lv9miss.x"), value("button9.x"));
+}
+
 // ---- Levels 8 and 19: the board stays clear of the shared controls ----
 
 struct ClearCase {
@@ -262,18 +282,19 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 // Once the hint button shows, no touch area of the board reaches under a top corner control, on
-// the squarest screen and on the tallest.
+// the squarest screen and on the tallest, and where a large top cut-out brings the controls down.
 TEST_P(ClearOfTheControls, NoTileUnderTheQuitOrHintControl) {
   const ClearCase& c = GetParam();
-  for (int height : {1440, 2160, 2640}) {
-    start(Start::atLevel(c.level).sized(1080, height));
+  const std::pair<int, int> screens[] = {{1440, 0}, {2160, 0}, {2640, 0}, {1440, 140}, {2160, 140}};
+  for (auto [height, cutout] : screens) {
+    start(Start::atLevel(c.level).sized(1080, height).withCutout(cutout));
     play("frames 170\nexpect buttonhintecht.visible 1");
     for (const char* control : {"quitbutton", "buttonhintecht"}) {
       const Rect corner = session->lookup(control)->globalBounds();
       for (int n = 1; n <= c.count; ++n) {
         const std::string tile = c.prefix + std::to_string(n);
         EXPECT_FALSE(overlap(session->lookup(tile)->globalBounds(), corner))
-            << height << ": " << tile << ", " << control;
+            << height << " with a cut-out of " << cutout << ": " << tile << ", " << control;
       }
     }
   }
