@@ -14,6 +14,7 @@
 
 #include "app/main.h"
 #include "level/level_registry.h"
+#include "levels/control_badges.h"
 
 namespace drav {
 
@@ -323,6 +324,8 @@ constexpr int kBlockWidth = 122;
 constexpr const char* kMarking = "naardonker";
 constexpr int kMarkedFrame = 12;
 constexpr int kLoneBlock = 64;  // marked from the start, with no partner
+constexpr int kTicked = 2;      // a ball's tick, on a block whose pair is done
+constexpr double kTieLength = 100;
 
 // Each pair once, as two row-and-column numbers.
 constexpr int kPairs[][2] = {{11, 52}, {12, 35}, {13, 25}, {14, 71}, {15, 54}, {21, 53},
@@ -355,9 +358,17 @@ class PairedBlocks : public Level {
     blockState(kLoneBlock / 10, kLoneBlock % 10) = 1;
     m.clip(blockName(kLoneBlock)).gotoAndStop(kMarkedFrame);
     m.obj("lv10").setY(2 * m.blokhoogte);
+    for (const char* mark : {"lv38tie", "lv38from", "lv38to"}) m.obj(mark).setTouchable(false);
+    placeControlBadges(m);
+    showPairs();
   }
 
-  void tearDown() override { m.obj("lv10").setVisible(false); }
+  void step() override { followHintButton(m); }
+
+  void tearDown() override {
+    m.obj("lv10").setVisible(false);
+    hideControlBadges(m);
+  }
 
   void describeFields(FieldTable& t) override {
     t.add("kliktel", kliktel);
@@ -402,7 +413,39 @@ class PairedBlocks : public Level {
       else
         closePair(k);
     }
+    placeControlBadges(m);
+    showPairs();
     if (allMarked()) m.levelsuccess = true;
+  }
+
+  // A block whose pair is done is ticked. While a pair is open, the block tapped first is ringed,
+  // its partner beats, and a line ties the two.
+  void showPairs() {
+    const bool open = kliktel == 2;
+    for (int row = 1; row <= kRows; ++row)
+      for (int column = 1; column <= kColumns; ++column) {
+        const int rc = row * 10 + column;
+        const bool done = blockState(row, column) == 1 && !(open && rc == voorlaatsteklik);
+        m.clip("bal" + cellName(row, column)).gotoAndStop(done ? kTicked : kClear);
+      }
+    for (const char* mark : {"lv38tie", "lv38from", "lv38to"}) m.obj(mark).setVisible(open);
+    if (!open) return;
+    const DisplayObject& from = m.obj(blockName(partner(voorlaatsteklik)));
+    const DisplayObject& to = m.obj(blockName(voorlaatsteklik));
+    ringBlock(m.obj("lv38from"), from);
+    ringBlock(m.obj("lv38to"), to);
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    DisplayObject& tie = m.obj("lv38tie");
+    tie.setX(from.x());
+    tie.setY(from.y());
+    tie.setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi);
+    tie.setScaleX(std::hypot(dx, dy) / kTieLength);
+  }
+
+  static void ringBlock(DisplayObject& ring, const DisplayObject& block) {
+    ring.setX(block.x());
+    ring.setY(block.y());
+    ring.setScaleY(block.scaleY());
   }
 
   // The partners of 52 and 54 are the top corner blocks, which the quit and hint controls cover:
@@ -459,9 +502,17 @@ class PairedBlocks : public Level {
   std::array<int, kRows * kStride> blokArray{};  // 1 for each marked block
 };
 
-constexpr Names kNames38[] = {
-    {"lv10"}, {"blok", 1, kRows, kColumns}, {"button", 1, kRows, kColumns}, {"bal", 1, kRows, kColumns}};
-constexpr FrameUse kFrames38[] = {{{"blok", 1, kRows, kColumns}, nullptr, kClear},
+constexpr Names kNames38[] = {{"lv10"},
+                              {"lv38tie"},
+                              {"lv38from"},
+                              {"lv38to"},
+                              {kQuitBadge},
+                              {kHintBadge},
+                              {"blok", 1, kRows, kColumns},
+                              {"button", 1, kRows, kColumns},
+                              {"bal", 1, kRows, kColumns}};
+constexpr FrameUse kFrames38[] = {{{"bal", 1, kRows, kColumns}, nullptr, kTicked},
+                                  {{"blok", 1, kRows, kColumns}, nullptr, kClear},
                                   {{"blok", kLoneBlock, kLoneBlock}, nullptr, kMarkedFrame},
                                   {{"blok", 1, kRows, kColumns}, kMarking}};
 const LevelRegistration level38(38, {makeLevel<PairedBlocks>, {kNames38, kFrames38}, {}});

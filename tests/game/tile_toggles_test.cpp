@@ -72,6 +72,25 @@ TEST_F(PairedBlocks, Level38StartsWithTheLoneBlockMarkedAndSolvesWithEveryPair) 
   expectNoListeners(targets);
 }
 
+// An open pair shows both its blocks, the one tapped ringed and its partner, tied by a line; a
+// done pair is ticked; a wrong second tap leaves no marks. The plate under the quit cross goes
+// with the cross when the cross steps aside for its corner.
+TEST_F(PairedBlocks, Level38ShowsTheOpenPairAndTicksTheDoneOnes) {
+  startLevel(38);
+  play("expect bal64.frame 2\nexpect bal11.frame 1\nexpect lv38to.visible 0\nexpect quitbadge.visible 1");
+  play(taps("button", "52"));
+  play("expect lv38from.visible 1\nexpect lv38to.visible 1\nexpect lv38tie.visible 1\nexpect bal11.frame 1");
+  EXPECT_EQ(value("lv38from.y"), value("blok52.y"));
+  EXPECT_EQ(value("lv38to.x"), value("blok11.x"));
+  EXPECT_EQ(value("lv38to.y"), value("blok11.y"));
+  play("expect quitbadge.visible 0");
+  play(taps("button", "11"));
+  play("expect lv38to.visible 0\nexpect lv38tie.visible 0\nexpect bal11.frame 2\nexpect bal52.frame 2");
+  play("expect quitbadge.visible 1");
+  play(taps("button", "12 13"));
+  play("expect lv38to.visible 0\nexpect bal35.frame 1\nexpect bal12.frame 1");
+}
+
 // Taps on the blocks, and what they leave: the marked blocks, the step within a pair and which
 // of the top controls show. Level 38 starts with the hint button still hidden.
 struct PairCase {
