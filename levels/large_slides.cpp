@@ -237,7 +237,7 @@ class LargeSlide : public SwipeLevel {
     if (arrowFrames > 0) --arrowFrames;
     arrow.setAlpha(static_cast<double>(arrowFrames) / kArrowFrames);
     DisplayObject& sign = m.obj("veeg");
-    double lift = 3.0 * (kArrowFrames - arrowFrames);
+    double lift = 1.0 * (kArrowFrames - arrowFrames);
     arrow.setX(sign.x() + (arrowFrames > 0 ? lift * nudgeX : 0));
     arrow.setY(sign.y() + (arrowFrames > 0 ? lift * nudgeY : 0));
     for (int i = 0; i < 3; ++i) {
