@@ -5,9 +5,16 @@
 //
 // A move is drawn over nine frames with an ease-out and completed in the tenth; every object in
 // the pushed line starts and ends in the same frames, so the tests at the end see the whole move.
+//
+// What the player sees besides: the screen's edges marked as the way out, a small ghost of each
+// ball at the bottom that fills in once the ball has left, and, when no taps can bring both balls
+// out any more, the balls left behind fade and the fish still on the screen pulse: swimming them
+// off brings the start back.
 
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,10 +42,34 @@ int swimY(int richting) { return richting == kSwimDown ? 1 : (richting == kSwimU
 
 struct Cell {
   int column, row;
+  auto operator<=>(const Cell&) const = default;
 };
+using Cells = std::array<Cell, kObjects>;
+
+// Which objects a tap on that fish sets swimming: the fish and the unbroken line of objects in
+// front of it, whatever their places.
+std::array<bool, kObjects> lineAhead(const Cells& cells, int fish, int richting) {
+  std::array<bool, kObjects> inLine{};
+  Cell at = cells[fish];
+  for (int next = fish; next >= 0;) {
+    inLine[next] = true;
+    at = {at.column + swimX(richting), at.row + swimY(richting)};
+    next = -1;
+    for (int i = 0; i < kObjects; ++i)
+      if (!inLine[i] && cells[i] == at) next = i;
+  }
+  return inLine;
+}
+
+constexpr double kFadedBall = 0.3;   // a ball that can no longer be brought out
+constexpr double kGhostBall = 0.25;  // the ghost of a ball still on the field
+constexpr int kPulseFrames = 30;     // one beat of a fish that should swim off
+// How far past the field the search for a way out follows a line: objects beyond it are left.
+constexpr int kSearchMargin = 2;
+constexpr size_t kSearchStates = 60000;  // past this many boards, a way out is taken to exist
 
 struct FishLevel {
-  std::array<Cell, kObjects> start;
+  Cells start;
   std::vector<int> fishInPlay;  // indexes of the fish that take part
   const char* decoration;
 };
@@ -91,6 +122,13 @@ class FishGrid : public Level {
       s.xk = s.xks = static_cast<int>(shown.x());
       s.yk = s.yks = static_cast<int>(shown.y());
     }
+    // The top and bottom edges, where the balls leave, and the ghosts of the balls along the bottom.
+    m.obj("uitboven").setY(-m.sceneschermhoogte);
+    m.obj("uitonder").setY(m.sceneschermhoogte);
+    for (const char* ghost : {"uit1", "uit2"}) m.obj(ghost).setY(m.sceneschermhoogte - 50);
+    verloren = false;
+    pulsteller = 0;
+    showProgress();
     listen("vis1", Ev::Press, "onL31Vis1ClickEvent", [this] { onL31Vis1ClickEvent(); });
     listen("vis2", Ev::Press, "onL31Vis2ClickEvent", [this] { onL31Vis2ClickEvent(); });
     listen("vis3", Ev::Press, "onL31Vis3ClickEvent", [this] { onL31Vis3ClickEvent(); });
@@ -99,6 +137,7 @@ class FishGrid : public Level {
   // Objects end their moves one after another in a fixed order, so the last of a line to end finds
   // the others at rest and may reset them all.
   void step() override {
+    bool ended = false;
     for (int i = 0; i < kObjects; ++i) {
       Swimmer& s = swimmers[i];
       if (!s.moving) continue;
@@ -107,9 +146,12 @@ class FishGrid : public Level {
         continue;
       }
       endMove(i);
+      ended = true;
       if (i < kBall1 && ballsOut()) m.levelsuccess = true;
       if (fishInPlayOut()) reset();
     }
+    if (ended && !anyMoving()) showProgress();
+    if (verloren) pulse();
   }
 
   void tearDown() override {
@@ -135,6 +177,7 @@ class FishGrid : public Level {
     for (int fish = 0; fish < kFish; ++fish) t.add(kFishOutNames[fish], fishOut[fish]);
     t.add("buttontel", buttontel);
     t.add("richting", richting);
+    t.add("verloren", verloren);
   }
 
  private:
@@ -144,9 +187,7 @@ class FishGrid : public Level {
 
   DisplayObject& shownAs(int i) { return m.obj(kSwimmerNames[i].object); }
 
-  bool outside(const Swimmer& s) const {
-    return s.x < -2 || s.x > 3 || s.y >= buttontel || s.y <= -buttontel;
-  }
+  bool outside(const Swimmer& s) const { return outside(Cell{s.x, s.y}); }
 
   bool ballsOut() {
     b1buiten = outside(swimmers[kBall1]);
@@ -163,14 +204,6 @@ class FishGrid : public Level {
     return allOut;
   }
 
-  // The object on that cell that is not yet in the line, or -1.
-  int objectAt(const std::array<bool, kObjects>& inLine, int column, int row) const {
-    for (int i = 0; i < kObjects; ++i) {
-      if (!inLine[i] && swimmers[i].x == column && swimmers[i].y == row) return i;
-    }
-    return -1;
-  }
-
   // A tap on a fish: it and the unbroken line in front of it start one move. A tap while a fish is
   // still swimming only bips.
   void swim(int fish) {
@@ -178,15 +211,90 @@ class FishGrid : public Level {
     for (int other = 0; other < kFish; ++other)
       if (swimmers[other].moving) return;
     richting = kFacing[fish];
-    std::array<bool, kObjects> inLine{};
-    int column = swimmers[fish].x;
-    int row = swimmers[fish].y;
-    for (int next = fish; next >= 0; next = objectAt(inLine, column, row)) {
-      swimmers[next].moving = true;
-      swimmers[next].counter = 0;
-      inLine[next] = true;
-      column += swimX(richting);
-      row += swimY(richting);
+    std::array<bool, kObjects> inLine = lineAhead(cells(), fish, richting);
+    for (int i = 0; i < kObjects; ++i) {
+      if (!inLine[i]) continue;
+      swimmers[i].moving = true;
+      swimmers[i].counter = 0;
+    }
+  }
+
+  Cells cells() const {
+    Cells all{};
+    for (int i = 0; i < kObjects; ++i) all[i] = {swimmers[i].x, swimmers[i].y};
+    return all;
+  }
+
+  bool anyMoving() const {
+    for (const Swimmer& s : swimmers)
+      if (s.moving) return true;
+    return false;
+  }
+
+  bool outside(const Cell& c) const {
+    return c.column < -2 || c.column > 3 || c.row >= buttontel || c.row <= -buttontel;
+  }
+
+  // Whether some taps from here bring both balls out before every fish has left (which would
+  // only bring the start back). Boards that carry an object far past the field are not followed.
+  bool winnable() const {
+    std::set<Cells> seen{cells()};
+    std::vector<Cells> todo{cells()};
+    auto far = [this](const Cell& c) {
+      return c.column > 3 + kSearchMargin || c.row >= buttontel + kSearchMargin ||
+             c.row <= -buttontel - kSearchMargin;
+    };
+    while (!todo.empty()) {
+      Cells board = todo.back();
+      todo.pop_back();
+      for (int fish : level_.fishInPlay) {
+        int way = kFacing[fish];
+        std::array<bool, kObjects> inLine = lineAhead(board, fish, way);
+        Cells next = board;
+        bool tooFar = false;
+        for (int i = 0; i < kObjects; ++i) {
+          if (!inLine[i]) continue;
+          next[i] = {next[i].column + swimX(way), next[i].row + swimY(way)};
+          tooFar = tooFar || far(next[i]);
+        }
+        if (outside(next[kBall1]) && outside(next[kBall2])) return true;
+        bool fishOnField = false;
+        for (int f : level_.fishInPlay) fishOnField = fishOnField || !outside(next[f]);
+        if (!fishOnField || tooFar || !seen.insert(next).second) continue;
+        if (seen.size() > kSearchStates) return true;
+        todo.push_back(next);
+      }
+    }
+    return false;
+  }
+
+  // After every tap: the ghost of each ball that has left fills in; a board that can no longer
+  // be won says so once, fades the balls left on it and sets the fish still on it pulsing.
+  void showProgress() {
+    const std::array<const char*, 2> ghosts = {"uit1", "uit2"};
+    for (int ball = 0; ball < 2; ++ball) {
+      bool out = outside(swimmers[kBall1 + ball]);
+      m.obj(ghosts[ball]).setAlpha(out ? 1 : kGhostBall);
+    }
+    bool lost = !winnable();
+    if (lost && !verloren) m.playSound("sndOehoe");
+    verloren = lost;
+    for (int ball = kBall1; ball <= kBall2; ++ball) shownAs(ball).setAlpha(lost ? kFadedBall : 1);
+    if (!lost) {
+      for (int fish = 0; fish < kFish; ++fish) {
+        shownAs(fish).setScaleX(1);
+        shownAs(fish).setScaleY(1);
+      }
+    }
+  }
+
+  void pulse() {
+    pulsteller = (pulsteller + 1) % kPulseFrames;
+    double scale = 1 + 0.1 * std::sin(2 * std::numbers::pi * pulsteller / kPulseFrames);
+    for (int fish : level_.fishInPlay) {
+      bool on = !outside(swimmers[fish]);
+      shownAs(fish).setScaleX(on ? scale : 1);
+      shownAs(fish).setScaleY(on ? scale : 1);
     }
   }
 
@@ -219,9 +327,7 @@ class FishGrid : public Level {
 
   // Every object back on its starting cell, once none is moving any more.
   void reset() {
-    for (const Swimmer& s : swimmers) {
-      if (s.moving) return;
-    }
+    if (anyMoving()) return;
     for (int i = 0; i < kObjects; ++i) {
       Swimmer& s = swimmers[i];
       s.x = level_.start[i].column;
@@ -240,6 +346,8 @@ class FishGrid : public Level {
   std::array<bool, kFish> fishOut{};     // v1buiten .. v3buiten
   int buttontel = 0;                     // the rows each side of the middle one, the middle one too
   int richting = 0;                      // the way the line under way swims
+  bool verloren = false;                 // no taps can bring both balls out from here
+  int pulsteller = 0;                    // the beat of the fish that should swim off
   std::array<double, 10> tweenarray{};   // a move's eased offsets, one cell long
   std::array<double, 10> tweenarray2{};  // and five cells long, off the screen
 };
@@ -268,8 +376,10 @@ class ThreeFishGrid : public FishGrid {
   }
 };
 
-constexpr Names kNames17[] = {{"vis", 1, kFish}, {"b", 1, 2}, {"lv17"}};
-constexpr Names kNames43[] = {{"vis", 1, kFish}, {"b", 1, 2}, {"lv43"}};
+constexpr Names kNames17[] = {{"vis", 1, kFish}, {"b", 1, 2},  {"lv17"},
+                              {"uitboven"},      {"uitonder"}, {"uit", 1, 2}};
+constexpr Names kNames43[] = {{"vis", 1, kFish}, {"b", 1, 2},  {"lv43"},
+                              {"uitboven"},      {"uitonder"}, {"uit", 1, 2}};
 const LevelRegistration level17(17, {makeLevel<TwoFishGrid>, {kNames17, {}}, {}});
 const LevelRegistration level43(43, {makeLevel<ThreeFishGrid>, {kNames43, {}}, {}});
 

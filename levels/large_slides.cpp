@@ -5,6 +5,10 @@
 //
 // Each piece keeps a layer of its own (the grid with its number on its cell); the pieces are judged
 // one after another in a fixed order, each seeing where the ones before it have gone.
+//
+// What the player sees besides: a piece that a swipe could not move nudges its way and back, a
+// number on its place wears a ring while it stays there, its place blinks when it leaves, and the
+// swipe sign on the bottom wall lights the way of every swipe taken.
 
 #include <array>
 #include <cmath>
@@ -41,22 +45,25 @@ struct Cell {
 
 struct Level21 {
   const GridRows& grid;
-  std::array<Cell, 3> start;  // pieces 1, 2 and 3
-  std::array<Cell, 2> goal;   // where pieces 1 and 2 solve the level; the fish may be anywhere
-  std::vector<int> wallRows;  // the row of each wall block, blok1 first
-  const char* decoration;     // the level's decoration, hidden by the teardown
+  std::array<Cell, 3> start;          // pieces 1, 2 and 3
+  std::array<Cell, 2> goal;           // where pieces 1 and 2 solve the level; the fish may be anywhere
+  std::vector<int> wallRows;          // the row of each wall block, blok1 first
+  const char* decoration;             // the level's decoration, hidden by the teardown
+  std::array<const char*, 2> places;  // the marks of the numbers' places
 };
 
 const Level21 kLevel37{kGrid37,
                        {{{4, 2}, {4, 4}, {4, 3}}},
                        {{{2, 2}, {2, 4}}},
                        {0, 0, 0, 0, 0, 2, 2, 3, 3, 3, 4, 4, 6, 6, 6, 6, 6},
-                       "lv37"};
+                       "lv37",
+                       {"blok_1", "blok_2"}};
 const Level21 kLevel48{kGrid48,
                        {{{2, 5}, {2, 1}, {2, 3}}},
                        {{{1, 3}, {3, 3}}},
                        {0, 0, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 6, 6},
-                       "lv48"};
+                       "lv48",
+                       {"plek4", "plek8"}};
 
 // A piece as the engine sees it: its layer, number and position, and whether it moved this step.
 struct Piece {
@@ -76,6 +83,12 @@ bool holds(const Piece& piece, int column, int row) {
 bool at(int column, int row, const Cell& cell) { return column == cell.column && row == cell.row; }
 
 double cellX(int column) { return 120.0 * (column - 2); }
+
+// A held-back piece's drawing, frame by frame, as far towards the swipe as it goes and back.
+constexpr std::array<double, 6> kNudge = {7, 11, 9, 6, 3, 0};
+constexpr int kArrowFrames = 12;  // the lit arrow of a swipe fades over these
+constexpr int kBlinkFrames = 24;  // a place blinks this long when its number leaves it
+constexpr int kBlinkBeat = 6;
 
 // What both levels share: the grid, the three pieces and the step that moves them.
 class LargeSlide : public SwipeLevel {
@@ -100,22 +113,25 @@ class LargeSlide : public SwipeLevel {
       shown.setX(cellX(start.column));
       shown.setY(cellY(start.row));
     }
+    m.obj("veeg").setY(cellY(kRows - 1));
+    m.obj("pijl").setAlpha(0);
+    arrowFrames = 0;
+    for (int i = 0; i < 3; ++i) nudgeFrames[i] = kNudgeDone;
+    for (int i = 0; i < 2; ++i) {
+      DisplayObject& ring = m.obj(ringName(i));
+      ring.setX(cellX(level_.goal[i].column));
+      ring.setY(cellY(level_.goal[i].row));
+      ring.setVisible(false);
+      blinkFrames[i] = 0;
+    }
     startSwipeInput();
   }
 
-  // One queued swipe a frame; the pieces that moved are shown on their new cells at once.
+  // One queued swipe a frame; the pieces that moved are shown on their new cells at once, and
+  // what the picture plays out of the swipes goes on.
   void step() override {
-    if (!takeSwipe()) return;
-    std::array<Piece, 3> all = pieces();
-    for (const Piece& piece : all) piece.moved = false;
-    for (int i = 0; i < 3; ++i) {
-      if (mayMove(all[i], all[(i + 1) % 3], all[(i + 2) % 3])) movePiece(all[i]);
-    }
-    for (const Piece& piece : all) {
-      if (piece.moved) shiftOneCell(m.obj("move" + std::to_string(piece.number)));
-    }
-    if (at(ping1posx, ping1posy, level_.goal[0]) && at(ping2posx, ping2posy, level_.goal[1]))
-      m.levelsuccess = true;
+    if (takeSwipe()) applySwipe();
+    animate();
   }
 
   void tearDown() override { m.obj(level_.decoration).setVisible(false); }
@@ -141,6 +157,22 @@ class LargeSlide : public SwipeLevel {
   double cellY(int row) const { return m.blokhoogte * (row - 3); }
 
  private:
+  static constexpr int kNudgeDone = static_cast<int>(kNudge.size());
+
+  void applySwipe() {
+    std::array<Piece, 3> all = pieces();
+    for (const Piece& piece : all) piece.moved = false;
+    for (int i = 0; i < 3; ++i) {
+      if (mayMove(all[i], all[(i + 1) % 3], all[(i + 2) % 3])) movePiece(all[i]);
+    }
+    for (const Piece& piece : all) {
+      if (piece.moved) shiftOneCell(m.obj("move" + std::to_string(piece.number)));
+    }
+    showSwipe(all);
+    if (at(ping1posx, ping1posy, level_.goal[0]) && at(ping2posx, ping2posy, level_.goal[1]))
+      m.levelsuccess = true;
+  }
+
   std::array<Piece, 3> pieces() {
     return {Piece{level21p1, 1, ping1posx, ping1posy, pingcanmove1},
             Piece{level21p2, 2, ping2posx, ping2posy, pingcanmove2},
@@ -180,6 +212,49 @@ class LargeSlide : public SwipeLevel {
     piece.moved = true;
   }
 
+  static std::string ringName(int i) { return "klaar" + std::to_string(i + 1); }
+
+  // After a swipe: the arrow of its way lights, the pieces it left where they were start their
+  // nudge, and the rings follow the numbers onto and off their places.
+  void showSwipe(const std::array<Piece, 3>& all) {
+    DisplayObject& arrow = m.obj("pijl");
+    arrow.setRotation(richting == kRight ? 0 : richting == kLeft ? 180 : richting == kDown ? 90 : -90);
+    arrowFrames = kArrowFrames;
+    nudgeX = stepX();
+    nudgeY = stepY();
+    for (int i = 0; i < 3; ++i)
+      if (!all[i].moved) nudgeFrames[i] = 0;
+    for (int i = 0; i < 2; ++i) {
+      bool home = at(all[i].posx, all[i].posy, level_.goal[i]);
+      DisplayObject& ring = m.obj(ringName(i));
+      if (ring.visible() && !home) blinkFrames[i] = kBlinkFrames;
+      ring.setVisible(home);
+    }
+  }
+
+  void animate() {
+    DisplayObject& arrow = m.obj("pijl");
+    if (arrowFrames > 0) --arrowFrames;
+    arrow.setAlpha(static_cast<double>(arrowFrames) / kArrowFrames);
+    DisplayObject& sign = m.obj("veeg");
+    double lift = 1.0 * (kArrowFrames - arrowFrames);
+    arrow.setX(sign.x() + (arrowFrames > 0 ? lift * nudgeX : 0));
+    arrow.setY(sign.y() + (arrowFrames > 0 ? lift * nudgeY : 0));
+    for (int i = 0; i < 3; ++i) {
+      if (nudgeFrames[i] >= kNudgeDone) continue;
+      DisplayObject& body = m.objIn("move" + std::to_string(i + 1), "body");
+      double d = kNudge[nudgeFrames[i]++];
+      body.setX(d * nudgeX);
+      body.setY(d * nudgeY);
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (blinkFrames[i] == 0) continue;
+      --blinkFrames[i];
+      bool dim = blinkFrames[i] > 0 && (blinkFrames[i] / kBlinkBeat) % 2 == 1;
+      m.obj(level_.places[i]).setAlpha(dim ? 0.2 : 1);
+    }
+  }
+
   void buildGrid() {
     for (int r = 0; r < kRows; ++r)
       for (int c = 0; c < kColumns; ++c) cellOf(level21, c, r) = level_.grid[r][c] == '9' ? kWall : 0;
@@ -202,6 +277,12 @@ class LargeSlide : public SwipeLevel {
   int ping2posx = 0, ping2posy = 0;
   int ping3posx = 0, ping3posy = 0;
   bool pingcanmove1 = false, pingcanmove2 = false, pingcanmove3 = false;
+  // What the picture still has to play out of the last swipe: each piece's nudge (kNudgeDone when
+  // at rest) and its way, the lit arrow, and the blink of a place its number has left.
+  std::array<int, 3> nudgeFrames{};
+  int nudgeX = 0, nudgeY = 0;
+  int arrowFrames = 0;
+  std::array<int, 2> blinkFrames{};
 };
 
 // ---- Level 37: the 3, the 7 and the fish ----
@@ -225,11 +306,16 @@ class FishAndNumbers : public LargeSlide {
   explicit FishAndNumbers(Main& main) : LargeSlide(main, kLevel48) {}
 };
 
-// The swipe surface, the three pieces, the decoration and one wall block (blok1 on) per entry of
-// the level's wall rows.
-constexpr Names kNames37[] = {{"swipevlak"}, {"move", 1, 3}, {"lv37"}, {"blok", 1, 17}, {"blok_", 1, 2}};
+// The swipe surface, the three pieces and the drawing in each that nudges, the decoration, one
+// wall block (blok1 on) per entry of the level's wall rows, the places, their rings and the sign.
+constexpr Names kNames37[] = {{"swipevlak"},   {"move", 1, 3},  {"move", 1, 3, 0, "/body"},
+                              {"lv37"},        {"blok", 1, 17}, {"blok_", 1, 2},
+                              {"klaar", 1, 2}, {"veeg"},        {"pijl"}};
 const LevelRegistration level37(37, {makeLevel<ThreeSevenAndFish>, {kNames37, {}}, {}});
-constexpr Names kNames48[] = {{"swipevlak"}, {"move", 1, 3}, {"lv48"}, {"blok", 1, 18}};
+constexpr Names kNames48[] = {{"swipevlak"}, {"move", 1, 3},  {"move", 1, 3, 0, "/body"},
+                              {"lv48"},      {"blok", 1, 18}, {"plek4"},
+                              {"plek8"},     {"klaar", 1, 2}, {"veeg"},
+                              {"pijl"}};
 const LevelRegistration level48(48, {makeLevel<FishAndNumbers>, {kNames48, {}}, {}});
 
 }  // namespace

@@ -211,6 +211,65 @@ INSTANTIATE_TEST_SUITE_P(
                            kStart43}),
     [](const ::testing::TestParamInfo<Push>& c) { return std::string(c.param.name); });
 
+// ---- What the player is shown ----
+
+// The ghost of a ball fills in once the ball has left, and only then.
+TEST_F(FishGridTest, ABallsGhostFillsInWhenItHasLeft) {
+  start(Start::atLevel(17));
+  place(0, {2, 0});
+  place(4, {3, 0});
+  EXPECT_NEAR(session->lookup("uit2")->alpha(), 0.25, 1e-9);
+  play("tap vis1\nframes 9");
+  EXPECT_NEAR(session->lookup("uit2")->alpha(), 0.25, 1e-9);  // still swimming off
+  play("frames 1");
+  EXPECT_NEAR(session->lookup("uit2")->alpha(), 1, 1e-9);
+  EXPECT_NEAR(session->lookup("uit1")->alpha(), 0.25, 1e-9);
+  EXPECT_FALSE(levelField<bool>("verloren"));
+}
+
+// Following a shortest solution, the board never looks lost.
+class FishGridNeverLost : public FishGridTest, public ::testing::WithParamInterface<Solve> {};
+
+TEST_P(FishGridNeverLost, NoTapOfTheSolutionLosesTheBoard) {
+  const Solve& p = GetParam();
+  start(Start::atLevel(p.level).sized(1080, p.height));
+  std::string fish = p.fish;
+  fish.pop_back();  // the last tap solves the level
+  for (char digit : fish) {
+    play(taps(std::string(1, digit)));
+    ASSERT_FALSE(levelField<bool>("verloren")) << "after a tap of vis" << digit;
+  }
+  EXPECT_EQ(count(" sound sndOehoe\n"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FishGridNeverLost,
+                         ::testing::Values(Solve{17, 1440, "1131113333"},
+                                           Solve{43, 2640, "12223313111333333"}));
+
+// In level 17 the bottom fish swimming first leaves the 7-ball where no fish can reach it: the
+// board says so once, fades the balls and sets the fish on it pulsing until they have swum off,
+// which brings the start back.
+TEST_F(FishGridTest, ALostBoardShowsItselfUntilTheFishHaveLeft) {
+  start(Start::atLevel(17));
+  play(taps("3"));
+  EXPECT_TRUE(levelField<bool>("verloren"));
+  EXPECT_EQ(count(" sound sndOehoe\n"), 1);
+  EXPECT_NEAR(session->lookup("b2")->alpha(), 0.3, 1e-9);
+  play("frames 7");
+  EXPECT_GT(session->lookup("vis1")->scaleX(), 1.05);
+  EXPECT_GT(session->lookup("vis3")->scaleX(), 1.05);
+  play(taps("3"));
+  EXPECT_EQ(count(" sound sndOehoe\n"), 1);  // said once
+  // Both fish off the field: the reset.
+  place(2, {0, -6});
+  place(0, {3, 1});
+  play(taps("1"));
+  expectCells(kStart17);
+  EXPECT_FALSE(levelField<bool>("verloren"));
+  EXPECT_NEAR(session->lookup("b2")->alpha(), 1, 1e-9);
+  EXPECT_EQ(session->lookup("vis1")->scaleX(), 1);
+}
+
 // The last fish to leave takes everything back in its swim's tenth frame, drawn where it started.
 TEST_F(FishGridTest, TheResetFrameShowsTheStart) {
   start(Start::atLevel(17));

@@ -229,6 +229,51 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{1, 5}, {2, 5}, {1, 6}}}}),
     [](const ::testing::TestParamInfo<StepCase>& c) { return std::string(c.param.name); });
 
+// ---- What the player is shown ----
+
+// A piece the swipe left where it was nudges its way and comes back; one that moved does not.
+TEST_F(LargeSlideTest, APieceHeldBackNudgesTowardsWhatStopsIt) {
+  start(Start::atLevel(37));
+  auto body = [this](int piece) -> DisplayObject& {
+    return game().objIn("move" + std::to_string(piece), "body");
+  };
+  place({{{3, 1}, {4, 1}, {0, 1}}});
+  const std::string shownAt = value("move1.x");
+  play(swipes("right") + "frames 1");
+  EXPECT_GT(body(1).x(), 5);
+  EXPECT_GT(body(2).x(), 5);
+  EXPECT_EQ(body(3).x(), 0);
+  EXPECT_EQ(body(1).y(), 0);
+  EXPECT_EQ(value("move1.x"), shownAt);              // the piece itself stays on its cell
+  EXPECT_GT(session->lookup("pijl")->alpha(), 0.5);  // the way of the swipe lit
+  play("frames 12");
+  for (int piece = 1; piece <= 3; ++piece) EXPECT_EQ(body(piece).x(), 0) << piece;
+  EXPECT_EQ(session->lookup("pijl")->alpha(), 0);
+  play(swipes("up") + "frames 1");  // row 1 lies under the top wall
+  for (int piece = 1; piece <= 3; ++piece) EXPECT_LT(body(piece).y(), -5) << piece;
+}
+
+// A number on its place wears its ring while it stays; when it leaves, the ring goes and the place
+// blinks, ending as it was.
+TEST_F(LargeSlideTest, ANumberOnItsPlaceShowsItWhileItStays) {
+  start(Start::atLevel(37));
+  EXPECT_EQ(value("klaar1.visible"), "0");
+  place({{{2, 2}, {0, 5}, {4, 1}}});  // the 3 in its notch, which opens only upwards
+  play(swipes("left") + "frames 1");
+  EXPECT_EQ(value("klaar1.visible"), "1");
+  EXPECT_EQ(value("klaar1.y"), value("blok_1.y"));
+  EXPECT_EQ(value("klaar2.visible"), "0");
+  play(swipes("up") + "frames 1");
+  EXPECT_EQ(value("klaar1.visible"), "0");
+  double least = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    play("frames 1");
+    least = std::min(least, session->lookup("blok_1")->alpha());
+  }
+  EXPECT_LT(least, 0.5);
+  EXPECT_EQ(session->lookup("blok_1")->alpha(), 1);
+}
+
 TEST_F(LargeSlideTest, SwipesFasterThanTheFramesWaitAndApplyOnePerFrameInOrder) {
   start(Start::atLevel(37));
   play("press 0 0\nrelease 0 100\npress 0 0\nrelease -100 0\npress 0 0\nrelease 0 100");
