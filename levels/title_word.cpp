@@ -340,6 +340,9 @@ constexpr std::array<int, kKeys45> kButtonDigit45 = {1, 3, 4};
 constexpr int kAnswerDigit1 = 3;
 constexpr int kAnswerDigit3 = 7;
 constexpr int kAnswerDigit4 = 8;
+// Under the display, a lamp for each stepped digit lights once that digit holds its answer.
+constexpr int kLampOff45 = 1;
+constexpr int kLampLit45 = 2;
 
 class UpsideDownCalculator : public FourPlaces {
  public:
@@ -377,8 +380,18 @@ class UpsideDownCalculator : public FourPlaces {
       lightSegments(position, kFixedGlyph, kSegmentFixed);
     else if (value >= 0 && value <= 9)
       lightSegments(position, kDigitSegments[value], kSegmentOn);
+    showLamps();
     if (remAt(1) == kAnswerDigit1 && remAt(3) == kAnswerDigit3 && remAt(4) == kAnswerDigit4)
       m.levelsuccess = true;
+  }
+
+  void showLamps() {
+    const std::array<int, kKeys45> answers = {kAnswerDigit1, kAnswerDigit3, kAnswerDigit4};
+    for (int k = 0; k < kKeys45; ++k) {
+      int position = kButtonDigit45[k];
+      m.clip(numbered("l45lamp", position))
+          .gotoAndStop(remAt(position) == answers[k] ? kLampLit45 : kLampOff45);
+    }
   }
 
   void onL45ButtonClickEvent(int n) {
@@ -535,8 +548,12 @@ constexpr Names kNames45[] = {{"button", 1, kKeys45},
                               {"dig1/bar", 1, kSegments45},
                               {"dig2/bar", 1, kSegments45},
                               {"dig3/bar", 1, kSegments45},
-                              {"dig4/bar", 1, kSegments45}};
-constexpr FrameUse kFrames45[] = {{{"button", 1, kKeys45}, nullptr, kKeyAtRest45},
+                              {"dig4/bar", 1, kSegments45},
+                              {"l45lamp1"},
+                              {"l45lamp", 3, 4}};
+constexpr FrameUse kFrames45[] = {{{"l45lamp1"}, nullptr, kLampLit45},
+                                  {{"l45lamp", 3, 4}, nullptr, kLampLit45},
+                                  {{"button", 1, kKeys45}, nullptr, kKeyAtRest45},
                                   {{"button", 1, kKeys45}, kKeyPressed45},
                                   {{"dig1/bar", 1, kSegments45}, nullptr, kSegmentOn},
                                   {{"dig2/bar", 1, kSegments45}, nullptr, kSegmentFixed},

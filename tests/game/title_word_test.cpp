@@ -209,6 +209,18 @@ TEST_F(GameTest, Level45DigitStepsFromNineToZeroAndTheSecondDigitNeverChanges) {
   EXPECT_EQ(levelField<int>("rem3"), 4);
 }
 
+// A lamp under the display lights while its digit holds the answer, and goes out when the digit steps on.
+TEST_F(GameTest, Level45LampLightsOnlyWhileItsDigitHoldsTheAnswer) {
+  start(Start::atLevel(45));
+  play("frames 1\nexpect l45lamp1.frame 1\nexpect l45lamp3.frame 1\nexpect l45lamp4.frame 1");
+  play(presses("button1", 2) + "expect l45lamp1.frame 1\n" + presses("button1", 1) +
+       "expect l45lamp1.frame 2");
+  play("expect l45lamp3.frame 1\nexpect l45lamp4.frame 1\n" + presses("button1", 1) +
+       "expect l45lamp1.frame 1");
+  play(presses("button2", 7) + "expect l45lamp3.frame 2\n" + presses("button3", 8) +
+       "expect l45lamp4.frame 2");
+}
+
 // ---- Level 47 ----
 
 struct Entry {
