@@ -81,6 +81,9 @@ constexpr std::array<Pipe18, kPipeCount18> kPipes18 = {{
 }};
 // clang-format on
 
+// The first pipe of each letter, and one past the last: D, R, A and V.
+constexpr std::array<int, 5> kLetterStart18 = {1, 9, 17, 26, kPipeCount18 + 1};
+
 class PipeWord : public TitleWord {
  public:
   using TitleWord::TitleWord;
@@ -91,6 +94,7 @@ class PipeWord : public TitleWord {
       m.clip(numbered("p", n)).gotoAndStop(kPipeAtRest18);
       blokArray[n] = 1;
     }
+    showLettersDone();
     listenToFamily("button", kPipeCount18, [this](int k) { onL18ButtonClickEvent(k); });
   }
 
@@ -111,6 +115,16 @@ class PipeWord : public TitleWord {
     return true;
   }
 
+  // A letter whose pipes all hold their places glows behind them.
+  void showLettersDone() {
+    for (int letter = 1; letter <= 4; ++letter) {
+      bool done = true;
+      for (int n = kLetterStart18[letter - 1]; n < kLetterStart18[letter]; ++n)
+        done = done && blokArray[n] == kPipes18[n - 1].solution;
+      m.obj(numbered("l18done", letter)).setVisible(done);
+    }
+  }
+
   void onL18ButtonClickEvent(int k) {
     klikbut = k;
     m.playSound("sndBip");
@@ -120,6 +134,7 @@ class PipeWord : public TitleWord {
     else
       state = state == 1 ? 2 : 1;
     m.clip(numbered("p", k)).gotoAndPlay(numbered(kPipeTurnTo18, state));
+    showLettersDone();
     if (wordDrawn()) m.levelsuccess = true;
   }
 
@@ -492,7 +507,8 @@ constexpr bool turningPipesListed18() {
 }
 static_assert(turningPipesListed18(), "kTurningPipes18 lists the pipes that turn in kPipes18");
 constexpr Names kAllPipes18 = {"p", 1, kPipeCount18};
-constexpr Names kNames18[] = {{"zwart"}, {"lv36"}, {"button", 1, kPipeCount18}, kAllPipes18};
+constexpr Names kNames18[] = {
+    {"zwart"}, {"lv36"}, {"l18done", 1, 4}, {"button", 1, kPipeCount18}, kAllPipes18};
 // The states' animations are kPipeTurnTo18 + the state.
 constexpr FrameUse kFrames18[] = {
     {kAllPipes18, kPipeAtRest18},   {kAllPipes18, "naarp1"},        {kAllPipes18, "naarp2"},

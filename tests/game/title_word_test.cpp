@@ -60,6 +60,16 @@ TEST_F(GameTest, Level18TapsStillTurnPipesUntilTheLevelEnds) {
   play("frames 30\nexpect frame l19");
 }
 
+// A letter glows once all its pipes sit right, and only while they do.
+TEST_F(GameTest, Level18LetterGlowsWhileAllItsPipesHoldTheirPlaces) {
+  start(Start::atLevel(18));
+  play("frames 1\nexpect l18done1.visible 0\n" +
+       tapsOn("button1 button1 button2 button3 button5 button6 button7 button7 button7"));
+  play("expect l18done1.visible 0\ntap button8\nexpect l18done1.visible 1\nexpect l18done2.visible 0");
+  play("expect l18done3.visible 0\nexpect l18done4.visible 0\ntap button4\nexpect l18done1.visible 0");
+  play("tap button4\nexpect l18done1.visible 1");
+}
+
 // ---- Level 24 ----
 
 TEST_F(GameTest, Level24BallInStateEightTurnsToOne) {
