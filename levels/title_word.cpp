@@ -430,6 +430,7 @@ constexpr int kBackdropPlain47 = 1;
 constexpr int kBackdropNearMiss47 = 2;
 constexpr int kBackdropBackwards47 = 3;
 constexpr int kButtonPressed47 = 2;
+constexpr int kSkipSlides47 = 2;
 
 class AlphabetCounter : public FourPlaces {
  public:
@@ -446,6 +447,7 @@ class AlphabetCounter : public FourPlaces {
     kliktel = 0;
     m.clip("zwart").gotoAndStop(kBackdropPlain47);
     m.obj("zwart").setVisible(true);
+    showNextPlace();
     listen("button1", Ev::Press, "onL47Button1ClickEvent", [this] { onL47Button1ClickEvent(); });
     listen("button2", Ev::Press, "onL47Button2ClickEvent", [this] { onL47Button2ClickEvent(); });
   }
@@ -465,6 +467,18 @@ class AlphabetCounter : public FourPlaces {
     m.playSound("sndTik");
     m.clip("button1").gotoAndPlay(kButtonPressed47);
     kliktel = kliktel % kAlphabet + 1;
+    showNextPlace();
+  }
+
+  double placeX(int place) { return m.obj(numbered("l", place)).x(); }
+
+  // The tag under the place button 2 writes next shows the letter counted so far, if any.
+  void showNextPlace() {
+    m.obj("l47next").setX(placeX(buttontel % 4 + 1));
+    if (Clip* letter = m.objIn("l47next", "letter").asClip()) {
+      letter->setVisible(kliktel != 0);
+      if (kliktel != 0) letter->gotoAndStop(kliktel);
+    }
   }
 
   void showEntryOnBackdrop() {
@@ -484,8 +498,13 @@ class AlphabetCounter : public FourPlaces {
       Clip& place = m.clip(numbered("l", buttontel));
       place.gotoAndStop(kliktel);
       place.setVisible(true);
+    } else {
+      Clip& skip = m.clip("l47skip");
+      skip.setX(placeX(buttontel));
+      skip.gotoAndPlay(kSkipSlides47);
     }
     kliktel = 0;
+    showNextPlace();
     showEntryOnBackdrop();
     if (remsAre(kWord47)) m.levelsuccess = true;
   }
@@ -577,8 +596,11 @@ constexpr FrameUse kFrames45[] = {{{"l45lamp1"}, nullptr, kLampLit45},
                                   {{"dig4/bar", 1, kSegments45}, nullptr, kSegmentOn}};
 const LevelRegistration level45(45, {makeLevel<UpsideDownCalculator>, {kNames45, kFrames45}, {}});
 
-constexpr Names kNames47[] = {{"l", 1, 4}, {"button", 1, 2}, {"zwart"}, {"lv35"}};
-constexpr FrameUse kFrames47[] = {{{"button", 1, 2}, nullptr, kButtonPressed47},
+constexpr Names kNames47[] = {{"l", 1, 4}, {"button", 1, 2},   {"zwart"},  {"lv35"},
+                              {"l47next"}, {"l47next/letter"}, {"l47skip"}};
+constexpr FrameUse kFrames47[] = {{{"l47next/letter"}, nullptr, kAlphabet},
+                                  {{"l47skip"}, nullptr, kSkipSlides47},
+                                  {{"button", 1, 2}, nullptr, kButtonPressed47},
                                   {{"zwart"}, nullptr, kBackdropBackwards47},
                                   {{"l", 1, 4}, nullptr, kAlphabet}};
 const LevelRegistration level47(47, {makeLevel<AlphabetCounter>, {kNames47, kFrames47}, {}});

@@ -261,6 +261,23 @@ TEST_P(Level47Entries, ButtonTwoWritesTheCountedLetterAtTheNextPlace) {
   EXPECT_EQ(game().levelsuccess, c.solved);
 }
 
+// The tag under the next place shows the letter counted so far; a press of 2 that writes nothing
+// slides the skip arrow over the place it passes.
+TEST_F(GameTest, Level47TagShowsTheCountAtTheNextPlaceAndAPassedPlaceIsMarked) {
+  start(Start::atLevel(47));
+  const auto placeX = [this](int n) { return value("l" + std::to_string(n) + ".x"); };
+  play("frames 1\nexpect l47next/letter.visible 0\n" + presses("button1", 4));
+  play("expect l47next/letter.visible 1\nexpect l47next/letter.frame 4\nexpect l47skip.frame 1");
+  EXPECT_EQ(value("l47next.x"), placeX(1));
+  play("tap button2\nexpect l47next/letter.visible 0\nexpect l47skip.frame 1");
+  EXPECT_EQ(value("l47next.x"), placeX(2));
+  play("tap button2\nexpect l1.visible 1\nexpect l2.visible 0");
+  EXPECT_NE(value("l47skip.frame"), "1");
+  EXPECT_EQ(value("l47skip.x"), placeX(2));
+  EXPECT_EQ(value("l47next.x"), placeX(3));
+  play(presses("button1", 27) + "expect l47next/letter.frame 1");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Level47Entries,
     ::testing::Values(Entry{"27", {1, 0, 0, 0}, 1, false},           // after Z comes A
