@@ -168,6 +168,7 @@ class BallWord : public TitleWord {
       blokArray[n] = kStart24[n - 1];
       m.clip(numbered("d", n)).gotoAndStop(numbered(kShapeShown24, kStart24[n - 1]));
       m.clip(numbered("b", n)).gotoAndStop(kKeyAtRest24);
+      showAccepted(n);
     }
     // The success flash stays out of sight until it plays.
     m.obj("wit").setVisible(false);
@@ -183,6 +184,9 @@ class BallWord : public TitleWord {
   }
 
  private:
+  // A ball showing the half it wants lights up.
+  void showAccepted(int n) { m.obj(numbered("l24ok", n)).setVisible(blokArray[n] == kAccepted24[n - 1]); }
+
   bool lettersDrawn() const {
     for (int n = 1; n <= kDisplays24; ++n)
       if (blokArray[n] != kAccepted24[n - 1]) return false;
@@ -197,6 +201,7 @@ class BallWord : public TitleWord {
     buttontel = blokArray[k] % kShapes24 + 1;
     blokArray[k] = buttontel;
     m.clip(numbered("d", k)).gotoAndPlay(numbered(kShapeTurnTo24, buttontel));
+    showAccepted(k);
     if (lettersDrawn()) {
       m.levelsuccess = true;
       Clip& flash = m.clip("wit");
@@ -540,8 +545,12 @@ const LevelRegistration level18(18, {makeLevel<PipeWord>, {kNames18, kFrames18},
 // A display's look of shape n is kShapeShown24 + n; each starts on its own and turns into every shape.
 constexpr const char* kShapeLabels24[kShapes24] = {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8"};
 constexpr Names kDisplayNames24 = {"d", 1, kDisplays24};
-constexpr Names kNames24[] = {
-    {"wit"}, {"lv5"}, {"b", 1, kDisplays24}, {"button", 1, kDisplays24}, kDisplayNames24};
+constexpr Names kNames24[] = {{"wit"},
+                              {"lv5"},
+                              {"b", 1, kDisplays24},
+                              {"button", 1, kDisplays24},
+                              kDisplayNames24,
+                              {"l24ok", 1, kDisplays24}};
 constexpr FrameUse kFrames24[] = {{{"wit"}, nullptr, kFlashPlays24},
                                   {{"b", 1, kDisplays24}, nullptr, kKeyPressed24},
                                   {{"d", 1, 1}, kShapeLabels24[kStart24[0] - 1]},

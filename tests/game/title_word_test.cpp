@@ -78,6 +78,16 @@ TEST_F(GameTest, Level24BallInStateEightTurnsToOne) {
   EXPECT_EQ(levelArray("blokArray")[3], 1);
 }
 
+// A ball lights while it shows the half it wants, and a tap on a stroke above its disc turns it.
+TEST_F(GameTest, Level24BallLightsWhileItShowsItsHalf) {
+  start(Start::atLevel(24));
+  play("frames 1\nexpect l24ok1.visible 0\ntap button1\nexpect l24ok1.visible 1\nexpect l24ok2.visible 0");
+  play("tap button1\nexpect l24ok1.visible 0");
+  play("tap 74 -150\ntap -74 150");
+  EXPECT_EQ(levelArray("blokArray")[3], 1);
+  EXPECT_EQ(levelArray("blokArray")[6], 8);
+}
+
 TEST_F(GameTest, Level24TapsAfterTheSolvingTapChangeNothing) {
   start(Start::atLevel(24));
   play("frames 1\nexpect wit.visible 0");
