@@ -280,6 +280,7 @@ class MirroredTiles : public TitleWord {
 
   void setUp() override {
     solstring.clear();
+    taken.clear();
     klikbut = 0;
     showRecord();
     listenToFamily("buttoon", kTiles39, [this](int k) { onL39ButtonClickEvent(k); });
@@ -293,7 +294,10 @@ class MirroredTiles : public TitleWord {
     }
     m.obj("lv5zadiv").setVisible(false);
     m.obj("lv5arrows").setVisible(false);
-    for (int n = 1; n <= 4; ++n) m.obj(numbered("l39slot", n)).setVisible(false);
+    for (int n = 1; n <= 4; ++n) {
+      m.obj(numbered("l39slot", n)).setVisible(false);
+      m.obj(numbered("l39mark", n)).setVisible(false);
+    }
   }
 
   void describeFields(FieldTable& t) override {
@@ -311,6 +315,15 @@ class MirroredTiles : public TitleWord {
         shown = solstring[i] == 'x' ? "X" : std::string(1, char(solstring[i] - 'a' + 'A'));
       m.text(numbered("l39slot", int(i) + 1)).setText(shown);
     }
+    // A ring on each tile of the record, numbered as its slot.
+    for (size_t i = 0; i < 4; ++i) {
+      DisplayObject& mark = m.obj(numbered("l39mark", int(i) + 1));
+      mark.setVisible(i < taken.size());
+      if (i >= taken.size()) continue;
+      const DisplayObject& tile = m.obj(numbered("blook", taken[i]));
+      mark.setX(tile.x());
+      mark.setY(tile.y());
+    }
   }
 
   void onL39ButtonClickEvent(int k) {
@@ -318,13 +331,18 @@ class MirroredTiles : public TitleWord {
     m.playSound("sndBip");
     m.clip(numbered("blook", k)).gotoAndPlay(kTileTapped39);
     solstring += tileLetter39(k);
-    if (solstring.size() == 5) solstring.erase(0, 1);
+    taken.push_back(k);
+    if (solstring.size() == 5) {
+      solstring.erase(0, 1);
+      taken.erase(taken.begin());
+    }
     showRecord();
     if (solstring == "drav") m.levelsuccess = true;
   }
 
-  int klikbut = 0;        // the tile tapped last
-  std::string solstring;  // the letters of the last four tiles tapped, oldest first ("x" for a decoy)
+  int klikbut = 0;         // the tile tapped last
+  std::string solstring;   // the letters of the last four tiles tapped, oldest first ("x" for a decoy)
+  std::vector<int> taken;  // those four tiles, oldest first
 };
 
 // ---- Level 45: the calculator upside down ----
@@ -579,8 +597,8 @@ constexpr FrameUse kFrames32[] = {{{kLetters32[0]}, nullptr, kLooks32},
                                   {{kLetters32[3]}, nullptr, kLooks32}};
 const LevelRegistration level32(32, {makeLevel<CycledLetters>, {kNames32, kFrames32}, {}});
 
-constexpr Names kNames39[] = {
-    {"blook", 1, kTiles39}, {"buttoon", 1, kTiles39}, {"lv5zadiv"}, {"lv5arrows"}, {"l39slot", 1, 4}};
+constexpr Names kNames39[] = {{"blook", 1, kTiles39}, {"buttoon", 1, kTiles39}, {"lv5zadiv"},
+                              {"lv5arrows"},          {"l39slot", 1, 4},        {"l39mark", 1, 4}};
 constexpr FrameUse kFrames39[] = {{{"blook", 1, kTiles39}, kTileTapped39}};
 const LevelRegistration level39(39, {makeLevel<MirroredTiles>, {kNames39, kFrames39}, {}});
 

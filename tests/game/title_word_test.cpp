@@ -180,6 +180,23 @@ TEST_F(GameTest, Level39SlotsShowTheLastFourTaps) {
   play(tileTaps("rav") + "expect l39slot1.text X\nexpect l39slot2.text R\nexpect l39slot4.text V");
 }
 
+// Each tile of the record wears the ring numbered as its slot; the oldest ring moves on with the fifth tap.
+TEST_F(GameTest, Level39RingsMarkTheTilesOfTheLastFourTaps) {
+  start(Start::atLevel(39));
+  const auto at = [this](const std::string& mark, int tile) {
+    const std::string name = "blook" + std::to_string(tile);
+    EXPECT_EQ(value(mark + ".x"), value(name + ".x")) << mark;
+    EXPECT_EQ(value(mark + ".y"), value(name + ".y")) << mark;
+  };
+  play("frames 1\nexpect l39mark1.visible 0\n" + tileTaps("xd") +
+       "expect l39mark1.visible 1\nexpect l39mark2.visible 1\nexpect l39mark3.visible 0");
+  at("l39mark1", 1);
+  at("l39mark2", 13);
+  play(tileTaps("rav") + "expect l39mark4.visible 1");
+  at("l39mark1", 13);
+  at("l39mark4", 12);
+}
+
 // A visit that ends three letters in leaves nothing for the next visit to finish.
 TEST_F(GameTest, Level39RecordStartsEmptyOnEveryVisit) {
   start(Start::atLevel(39).with("sohigh", 39));
