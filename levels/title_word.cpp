@@ -81,6 +81,9 @@ constexpr std::array<Pipe18, kPipeCount18> kPipes18 = {{
 }};
 // clang-format on
 
+// The first pipe of each letter, and one past the last: D, R, A and V.
+constexpr std::array<int, 5> kLetterStart18 = {1, 9, 17, 26, kPipeCount18 + 1};
+
 class PipeWord : public TitleWord {
  public:
   using TitleWord::TitleWord;
@@ -91,6 +94,7 @@ class PipeWord : public TitleWord {
       m.clip(numbered("p", n)).gotoAndStop(kPipeAtRest18);
       blokArray[n] = 1;
     }
+    showLettersDone();
     listenToFamily("button", kPipeCount18, [this](int k) { onL18ButtonClickEvent(k); });
   }
 
@@ -111,6 +115,16 @@ class PipeWord : public TitleWord {
     return true;
   }
 
+  // A letter whose pipes all hold their places glows behind them.
+  void showLettersDone() {
+    for (int letter = 1; letter <= 4; ++letter) {
+      bool done = true;
+      for (int n = kLetterStart18[letter - 1]; n < kLetterStart18[letter]; ++n)
+        done = done && blokArray[n] == kPipes18[n - 1].solution;
+      m.obj(numbered("l18done", letter)).setVisible(done);
+    }
+  }
+
   void onL18ButtonClickEvent(int k) {
     klikbut = k;
     m.playSound("sndBip");
@@ -120,6 +134,7 @@ class PipeWord : public TitleWord {
     else
       state = state == 1 ? 2 : 1;
     m.clip(numbered("p", k)).gotoAndPlay(numbered(kPipeTurnTo18, state));
+    showLettersDone();
     if (wordDrawn()) m.levelsuccess = true;
   }
 
@@ -153,6 +168,7 @@ class BallWord : public TitleWord {
       blokArray[n] = kStart24[n - 1];
       m.clip(numbered("d", n)).gotoAndStop(numbered(kShapeShown24, kStart24[n - 1]));
       m.clip(numbered("b", n)).gotoAndStop(kKeyAtRest24);
+      showAccepted(n);
     }
     // The success flash stays out of sight until it plays.
     m.obj("wit").setVisible(false);
@@ -168,6 +184,9 @@ class BallWord : public TitleWord {
   }
 
  private:
+  // A ball showing the half it wants lights up.
+  void showAccepted(int n) { m.obj(numbered("l24ok", n)).setVisible(blokArray[n] == kAccepted24[n - 1]); }
+
   bool lettersDrawn() const {
     for (int n = 1; n <= kDisplays24; ++n)
       if (blokArray[n] != kAccepted24[n - 1]) return false;
@@ -182,6 +201,7 @@ class BallWord : public TitleWord {
     buttontel = blokArray[k] % kShapes24 + 1;
     blokArray[k] = buttontel;
     m.clip(numbered("d", k)).gotoAndPlay(numbered(kShapeTurnTo24, buttontel));
+    showAccepted(k);
     if (lettersDrawn()) {
       m.levelsuccess = true;
       Clip& flash = m.clip("wit");
@@ -260,6 +280,7 @@ class MirroredTiles : public TitleWord {
 
   void setUp() override {
     solstring.clear();
+    taken.clear();
     klikbut = 0;
     showRecord();
     listenToFamily("buttoon", kTiles39, [this](int k) { onL39ButtonClickEvent(k); });
@@ -273,7 +294,10 @@ class MirroredTiles : public TitleWord {
     }
     m.obj("lv5zadiv").setVisible(false);
     m.obj("lv5arrows").setVisible(false);
-    for (int n = 1; n <= 4; ++n) m.obj(numbered("l39slot", n)).setVisible(false);
+    for (int n = 1; n <= 4; ++n) {
+      m.obj(numbered("l39slot", n)).setVisible(false);
+      m.obj(numbered("l39mark", n)).setVisible(false);
+    }
   }
 
   void describeFields(FieldTable& t) override {
@@ -291,6 +315,15 @@ class MirroredTiles : public TitleWord {
         shown = solstring[i] == 'x' ? "X" : std::string(1, char(solstring[i] - 'a' + 'A'));
       m.text(numbered("l39slot", int(i) + 1)).setText(shown);
     }
+    // A ring on each tile of the record, numbered as its slot.
+    for (size_t i = 0; i < 4; ++i) {
+      DisplayObject& mark = m.obj(numbered("l39mark", int(i) + 1));
+      mark.setVisible(i < taken.size());
+      if (i >= taken.size()) continue;
+      const DisplayObject& tile = m.obj(numbered("blook", taken[i]));
+      mark.setX(tile.x());
+      mark.setY(tile.y());
+    }
   }
 
   void onL39ButtonClickEvent(int k) {
@@ -298,13 +331,18 @@ class MirroredTiles : public TitleWord {
     m.playSound("sndBip");
     m.clip(numbered("blook", k)).gotoAndPlay(kTileTapped39);
     solstring += tileLetter39(k);
-    if (solstring.size() == 5) solstring.erase(0, 1);
+    taken.push_back(k);
+    if (solstring.size() == 5) {
+      solstring.erase(0, 1);
+      taken.erase(taken.begin());
+    }
     showRecord();
     if (solstring == "drav") m.levelsuccess = true;
   }
 
-  int klikbut = 0;        // the tile tapped last
-  std::string solstring;  // the letters of the last four tiles tapped, oldest first ("x" for a decoy)
+  int klikbut = 0;         // the tile tapped last
+  std::string solstring;   // the letters of the last four tiles tapped, oldest first ("x" for a decoy)
+  std::vector<int> taken;  // those four tiles, oldest first
 };
 
 // ---- Level 45: the calculator upside down ----
@@ -340,6 +378,9 @@ constexpr std::array<int, kKeys45> kButtonDigit45 = {1, 3, 4};
 constexpr int kAnswerDigit1 = 3;
 constexpr int kAnswerDigit3 = 7;
 constexpr int kAnswerDigit4 = 8;
+// Under the display, a lamp for each stepped digit lights once that digit holds its answer.
+constexpr int kLampOff45 = 1;
+constexpr int kLampLit45 = 2;
 
 class UpsideDownCalculator : public FourPlaces {
  public:
@@ -377,8 +418,18 @@ class UpsideDownCalculator : public FourPlaces {
       lightSegments(position, kFixedGlyph, kSegmentFixed);
     else if (value >= 0 && value <= 9)
       lightSegments(position, kDigitSegments[value], kSegmentOn);
+    showLamps();
     if (remAt(1) == kAnswerDigit1 && remAt(3) == kAnswerDigit3 && remAt(4) == kAnswerDigit4)
       m.levelsuccess = true;
+  }
+
+  void showLamps() {
+    const std::array<int, kKeys45> answers = {kAnswerDigit1, kAnswerDigit3, kAnswerDigit4};
+    for (int k = 0; k < kKeys45; ++k) {
+      int position = kButtonDigit45[k];
+      m.clip(numbered("l45lamp", position))
+          .gotoAndStop(remAt(position) == answers[k] ? kLampLit45 : kLampOff45);
+    }
   }
 
   void onL45ButtonClickEvent(int n) {
@@ -402,6 +453,7 @@ constexpr int kBackdropPlain47 = 1;
 constexpr int kBackdropNearMiss47 = 2;
 constexpr int kBackdropBackwards47 = 3;
 constexpr int kButtonPressed47 = 2;
+constexpr int kSkipSlides47 = 2;
 
 class AlphabetCounter : public FourPlaces {
  public:
@@ -418,6 +470,7 @@ class AlphabetCounter : public FourPlaces {
     kliktel = 0;
     m.clip("zwart").gotoAndStop(kBackdropPlain47);
     m.obj("zwart").setVisible(true);
+    showNextPlace();
     listen("button1", Ev::Press, "onL47Button1ClickEvent", [this] { onL47Button1ClickEvent(); });
     listen("button2", Ev::Press, "onL47Button2ClickEvent", [this] { onL47Button2ClickEvent(); });
   }
@@ -437,6 +490,18 @@ class AlphabetCounter : public FourPlaces {
     m.playSound("sndTik");
     m.clip("button1").gotoAndPlay(kButtonPressed47);
     kliktel = kliktel % kAlphabet + 1;
+    showNextPlace();
+  }
+
+  double placeX(int place) { return m.obj(numbered("l", place)).x(); }
+
+  // The tag under the place button 2 writes next shows the letter counted so far, if any.
+  void showNextPlace() {
+    m.obj("l47next").setX(placeX(buttontel % 4 + 1));
+    if (Clip* letter = m.objIn("l47next", "letter").asClip()) {
+      letter->setVisible(kliktel != 0);
+      if (kliktel != 0) letter->gotoAndStop(kliktel);
+    }
   }
 
   void showEntryOnBackdrop() {
@@ -456,8 +521,13 @@ class AlphabetCounter : public FourPlaces {
       Clip& place = m.clip(numbered("l", buttontel));
       place.gotoAndStop(kliktel);
       place.setVisible(true);
+    } else {
+      Clip& skip = m.clip("l47skip");
+      skip.setX(placeX(buttontel));
+      skip.gotoAndPlay(kSkipSlides47);
     }
     kliktel = 0;
+    showNextPlace();
     showEntryOnBackdrop();
     if (remsAre(kWord47)) m.levelsuccess = true;
   }
@@ -479,7 +549,8 @@ constexpr bool turningPipesListed18() {
 }
 static_assert(turningPipesListed18(), "kTurningPipes18 lists the pipes that turn in kPipes18");
 constexpr Names kAllPipes18 = {"p", 1, kPipeCount18};
-constexpr Names kNames18[] = {{"zwart"}, {"lv36"}, {"button", 1, kPipeCount18}, kAllPipes18};
+constexpr Names kNames18[] = {
+    {"zwart"}, {"lv36"}, {"l18done", 1, 4}, {"button", 1, kPipeCount18}, kAllPipes18};
 // The states' animations are kPipeTurnTo18 + the state.
 constexpr FrameUse kFrames18[] = {
     {kAllPipes18, kPipeAtRest18},   {kAllPipes18, "naarp1"},        {kAllPipes18, "naarp2"},
@@ -492,8 +563,12 @@ const LevelRegistration level18(18, {makeLevel<PipeWord>, {kNames18, kFrames18},
 // A display's look of shape n is kShapeShown24 + n; each starts on its own and turns into every shape.
 constexpr const char* kShapeLabels24[kShapes24] = {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8"};
 constexpr Names kDisplayNames24 = {"d", 1, kDisplays24};
-constexpr Names kNames24[] = {
-    {"wit"}, {"lv5"}, {"b", 1, kDisplays24}, {"button", 1, kDisplays24}, kDisplayNames24};
+constexpr Names kNames24[] = {{"wit"},
+                              {"lv5"},
+                              {"b", 1, kDisplays24},
+                              {"button", 1, kDisplays24},
+                              kDisplayNames24,
+                              {"l24ok", 1, kDisplays24}};
 constexpr FrameUse kFrames24[] = {{{"wit"}, nullptr, kFlashPlays24},
                                   {{"b", 1, kDisplays24}, nullptr, kKeyPressed24},
                                   {{"d", 1, 1}, kShapeLabels24[kStart24[0] - 1]},
@@ -522,8 +597,8 @@ constexpr FrameUse kFrames32[] = {{{kLetters32[0]}, nullptr, kLooks32},
                                   {{kLetters32[3]}, nullptr, kLooks32}};
 const LevelRegistration level32(32, {makeLevel<CycledLetters>, {kNames32, kFrames32}, {}});
 
-constexpr Names kNames39[] = {
-    {"blook", 1, kTiles39}, {"buttoon", 1, kTiles39}, {"lv5zadiv"}, {"lv5arrows"}, {"l39slot", 1, 4}};
+constexpr Names kNames39[] = {{"blook", 1, kTiles39}, {"buttoon", 1, kTiles39}, {"lv5zadiv"},
+                              {"lv5arrows"},          {"l39slot", 1, 4},        {"l39mark", 1, 4}};
 constexpr FrameUse kFrames39[] = {{{"blook", 1, kTiles39}, kTileTapped39}};
 const LevelRegistration level39(39, {makeLevel<MirroredTiles>, {kNames39, kFrames39}, {}});
 
@@ -535,8 +610,12 @@ constexpr Names kNames45[] = {{"button", 1, kKeys45},
                               {"dig1/bar", 1, kSegments45},
                               {"dig2/bar", 1, kSegments45},
                               {"dig3/bar", 1, kSegments45},
-                              {"dig4/bar", 1, kSegments45}};
-constexpr FrameUse kFrames45[] = {{{"button", 1, kKeys45}, nullptr, kKeyAtRest45},
+                              {"dig4/bar", 1, kSegments45},
+                              {"l45lamp1"},
+                              {"l45lamp", 3, 4}};
+constexpr FrameUse kFrames45[] = {{{"l45lamp1"}, nullptr, kLampLit45},
+                                  {{"l45lamp", 3, 4}, nullptr, kLampLit45},
+                                  {{"button", 1, kKeys45}, nullptr, kKeyAtRest45},
                                   {{"button", 1, kKeys45}, kKeyPressed45},
                                   {{"dig1/bar", 1, kSegments45}, nullptr, kSegmentOn},
                                   {{"dig2/bar", 1, kSegments45}, nullptr, kSegmentFixed},
@@ -544,8 +623,11 @@ constexpr FrameUse kFrames45[] = {{{"button", 1, kKeys45}, nullptr, kKeyAtRest45
                                   {{"dig4/bar", 1, kSegments45}, nullptr, kSegmentOn}};
 const LevelRegistration level45(45, {makeLevel<UpsideDownCalculator>, {kNames45, kFrames45}, {}});
 
-constexpr Names kNames47[] = {{"l", 1, 4}, {"button", 1, 2}, {"zwart"}, {"lv35"}};
-constexpr FrameUse kFrames47[] = {{{"button", 1, 2}, nullptr, kButtonPressed47},
+constexpr Names kNames47[] = {{"l", 1, 4}, {"button", 1, 2},   {"zwart"},  {"lv35"},
+                              {"l47next"}, {"l47next/letter"}, {"l47skip"}};
+constexpr FrameUse kFrames47[] = {{{"l47next/letter"}, nullptr, kAlphabet},
+                                  {{"l47skip"}, nullptr, kSkipSlides47},
+                                  {{"button", 1, 2}, nullptr, kButtonPressed47},
                                   {{"zwart"}, nullptr, kBackdropBackwards47},
                                   {{"l", 1, 4}, nullptr, kAlphabet}};
 const LevelRegistration level47(47, {makeLevel<AlphabetCounter>, {kNames47, kFrames47}, {}});

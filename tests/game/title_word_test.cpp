@@ -60,12 +60,32 @@ TEST_F(GameTest, Level18TapsStillTurnPipesUntilTheLevelEnds) {
   play("frames 30\nexpect frame l19");
 }
 
+// A letter glows once all its pipes sit right, and only while they do.
+TEST_F(GameTest, Level18LetterGlowsWhileAllItsPipesHoldTheirPlaces) {
+  start(Start::atLevel(18));
+  play("frames 1\nexpect l18done1.visible 0\n" +
+       tapsOn("button1 button1 button2 button3 button5 button6 button7 button7 button7"));
+  play("expect l18done1.visible 0\ntap button8\nexpect l18done1.visible 1\nexpect l18done2.visible 0");
+  play("expect l18done3.visible 0\nexpect l18done4.visible 0\ntap button4\nexpect l18done1.visible 0");
+  play("tap button4\nexpect l18done1.visible 1");
+}
+
 // ---- Level 24 ----
 
 TEST_F(GameTest, Level24BallInStateEightTurnsToOne) {
   start(Start::atLevel(24));
   play("frames 1\nexpect d3.frame 8\ntap button3\nframes 6\nexpect d3.frame 14");
   EXPECT_EQ(levelArray("blokArray")[3], 1);
+}
+
+// A ball lights while it shows the half it wants, and a tap on a stroke above its disc turns it.
+TEST_F(GameTest, Level24BallLightsWhileItShowsItsHalf) {
+  start(Start::atLevel(24));
+  play("frames 1\nexpect l24ok1.visible 0\ntap button1\nexpect l24ok1.visible 1\nexpect l24ok2.visible 0");
+  play("tap button1\nexpect l24ok1.visible 0");
+  play("tap 74 -150\ntap -74 150");
+  EXPECT_EQ(levelArray("blokArray")[3], 1);
+  EXPECT_EQ(levelArray("blokArray")[6], 8);
 }
 
 TEST_F(GameTest, Level24TapsAfterTheSolvingTapChangeNothing) {
@@ -160,6 +180,23 @@ TEST_F(GameTest, Level39SlotsShowTheLastFourTaps) {
   play(tileTaps("rav") + "expect l39slot1.text X\nexpect l39slot2.text R\nexpect l39slot4.text V");
 }
 
+// Each tile of the record wears the ring numbered as its slot; the oldest ring moves on with the fifth tap.
+TEST_F(GameTest, Level39RingsMarkTheTilesOfTheLastFourTaps) {
+  start(Start::atLevel(39));
+  const auto at = [this](const std::string& mark, int tile) {
+    const std::string name = "blook" + std::to_string(tile);
+    EXPECT_EQ(value(mark + ".x"), value(name + ".x")) << mark;
+    EXPECT_EQ(value(mark + ".y"), value(name + ".y")) << mark;
+  };
+  play("frames 1\nexpect l39mark1.visible 0\n" + tileTaps("xd") +
+       "expect l39mark1.visible 1\nexpect l39mark2.visible 1\nexpect l39mark3.visible 0");
+  at("l39mark1", 1);
+  at("l39mark2", 13);
+  play(tileTaps("rav") + "expect l39mark4.visible 1");
+  at("l39mark1", 13);
+  at("l39mark4", 12);
+}
+
 // A visit that ends three letters in leaves nothing for the next visit to finish.
 TEST_F(GameTest, Level39RecordStartsEmptyOnEveryVisit) {
   start(Start::atLevel(39).with("sohigh", 39));
@@ -209,6 +246,18 @@ TEST_F(GameTest, Level45DigitStepsFromNineToZeroAndTheSecondDigitNeverChanges) {
   EXPECT_EQ(levelField<int>("rem3"), 4);
 }
 
+// A lamp under the display lights while its digit holds the answer, and goes out when the digit steps on.
+TEST_F(GameTest, Level45LampLightsOnlyWhileItsDigitHoldsTheAnswer) {
+  start(Start::atLevel(45));
+  play("frames 1\nexpect l45lamp1.frame 1\nexpect l45lamp3.frame 1\nexpect l45lamp4.frame 1");
+  play(presses("button1", 2) + "expect l45lamp1.frame 1\n" + presses("button1", 1) +
+       "expect l45lamp1.frame 2");
+  play("expect l45lamp3.frame 1\nexpect l45lamp4.frame 1\n" + presses("button1", 1) +
+       "expect l45lamp1.frame 1");
+  play(presses("button2", 7) + "expect l45lamp3.frame 2\n" + presses("button3", 8) +
+       "expect l45lamp4.frame 2");
+}
+
 // ---- Level 47 ----
 
 struct Entry {
@@ -237,6 +286,23 @@ TEST_P(Level47Entries, ButtonTwoWritesTheCountedLetterAtTheNextPlace) {
   }
   play("expect zwart.frame " + std::to_string(c.backdrop));
   EXPECT_EQ(game().levelsuccess, c.solved);
+}
+
+// The tag under the next place shows the letter counted so far; a press of 2 that writes nothing
+// slides the skip arrow over the place it passes.
+TEST_F(GameTest, Level47TagShowsTheCountAtTheNextPlaceAndAPassedPlaceIsMarked) {
+  start(Start::atLevel(47));
+  const auto placeX = [this](int n) { return value("l" + std::to_string(n) + ".x"); };
+  play("frames 1\nexpect l47next/letter.visible 0\n" + presses("button1", 4));
+  play("expect l47next/letter.visible 1\nexpect l47next/letter.frame 4\nexpect l47skip.frame 1");
+  EXPECT_EQ(value("l47next.x"), placeX(1));
+  play("tap button2\nexpect l47next/letter.visible 0\nexpect l47skip.frame 1");
+  EXPECT_EQ(value("l47next.x"), placeX(2));
+  play("tap button2\nexpect l1.visible 1\nexpect l2.visible 0");
+  EXPECT_NE(value("l47skip.frame"), "1");
+  EXPECT_EQ(value("l47skip.x"), placeX(2));
+  EXPECT_EQ(value("l47next.x"), placeX(3));
+  play(presses("button1", 27) + "expect l47next/letter.frame 1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
