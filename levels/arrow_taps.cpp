@@ -30,6 +30,8 @@ constexpr int kPositionEmpty = 2;
 // The sixth place: empty, and holding the arrow that has run off.
 constexpr int kWaitEmpty = 1;
 constexpr int kWaitHolding = 2;
+// A tap on a row whose arrow has run off: the waiting arrow shakes, locked in its place.
+constexpr const char* kWaitRefused = "refused";
 // A row's band: still, and from this frame on, lighting up.
 constexpr int kBandStill = 1;
 constexpr int kBandLit = 2;
@@ -55,12 +57,12 @@ class ArrowRows : public Level {
         listen(m.obj(positionName(row, column)), Ev::Press, kArrowHandler,
                [this](const Event& e) { onArrowClickEvent(e); });
       }
-      // The arrows start on the diagonal. Bands and sixth places are only pictures: a press on one
-      // goes to the arrow beneath, or nowhere.
+      // The arrows start on the diagonal. Bands are only pictures: a press on one goes to the arrow
+      // beneath. A sixth place answers a tap on its waiting arrow, and moves nothing.
       showRow(row);
       m.clip(bandName(row)).gotoAndStop(kBandStill);
       m.obj(bandName(row)).setTouchable(false);
-      m.obj(waitName(row)).setTouchable(false);
+      listen(waitName(row), Ev::Press, "onWaitClickEvent", [this, row] { refuseIfRunOff(row); });
     }
   }
 
@@ -81,7 +83,9 @@ class ArrowRows : public Level {
     int number = Main::numberAfter(e.currentTarget->name(), "s");
     rem1 = number / 10;
     rem2 = number % 10;
-    if (rem1 < 1 || rem1 > kRows || rem2 < 1 || rem2 != tellerAt(rem1)) return;
+    if (rem1 < 1 || rem1 > kRows || rem2 < 1) return;
+    refuseIfRunOff(rem1);
+    if (rem2 != tellerAt(rem1)) return;
     m.playSound("sndBip");
     for (int row = 1; row <= kRows; ++row) {
       int steps = advance_[static_cast<size_t>(rem1 - 1)][static_cast<size_t>(row - 1)];
@@ -91,6 +95,11 @@ class ArrowRows : public Level {
       if (steps > 0) m.clip(bandName(row)).gotoAndPlay(kBandLit);
     }
     if (allRunOff()) m.levelsuccess = true;
+  }
+
+  // A row whose arrow has run off takes no tap; its waiting arrow is seen to refuse it, silently.
+  void refuseIfRunOff(int row) {
+    if (tellerAt(row) == 0) m.clip(waitName(row)).gotoAndPlay(kWaitRefused);
   }
 
   void showRow(int row) {
@@ -130,6 +139,7 @@ constexpr Names kNames10[] = {{"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"b
 constexpr Names kNames26[] = {{"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"band", 1, kRows}, {"lv26"}};
 constexpr FrameUse kRowFrames[] = {{{"s", 1, kRows, kColumns}, nullptr, kPositionEmpty},
                                    {{"wait", 1, kRows}, nullptr, kWaitHolding},
+                                   {{"wait", 1, kRows}, kWaitRefused},
                                    {{"band", 1, kRows}, nullptr, kBandLit}};
 const LevelRegistration level10(10, {makeLevel<RowsBelowMove>, {kNames10, kRowFrames}, {}});
 const LevelRegistration level26(26, {makeLevel<EveryRowMoves>, {kNames26, kRowFrames}, {}});

@@ -20,6 +20,9 @@ namespace drav {
 
 namespace {
 
+// Shown until the first swipe is applied: a finger sweeping and the pieces going with it.
+constexpr const char* kSwipeCue = "swipecue";
+
 // ---- Level 12: two fish onto two white fish ----
 
 constexpr int kColumns12 = 5;
@@ -58,6 +61,10 @@ class TwoFish : public SwipeLevel {
     m.obj("mark1").setY(-2 * m.blokhoogte);
     m.obj("mark2").setY(-2 * m.blokhoogte);
     m.obj("grid").setScaleY(m.blokhoogte / kAuthoredPitch12);
+    // On the empty row between the middle block and the fish.
+    m.obj(kSwipeCue).setY(m.blokhoogte + 8);
+    m.obj(kSwipeCue).setVisible(true);
+    m.obj(kSwipeCue).setTouchable(false);
     ping1posx = 3;
     ping1posy = 5;
     ping2posx = 1;
@@ -72,6 +79,7 @@ class TwoFish : public SwipeLevel {
   void step() override {
     followHintButton(m);
     if (!takeSwipe()) return;
+    m.obj(kSwipeCue).setVisible(false);
     pingcanmove1 = false;
     pingcanmove2 = false;
     pingcanmove1 = moveFish(level12p1, level12p2, 1, ping1posx, ping1posy);
@@ -84,6 +92,7 @@ class TwoFish : public SwipeLevel {
 
   void tearDown() override {
     m.obj("lv12").setVisible(false);
+    m.obj(kSwipeCue).setVisible(false);
     hideControlBadges(m);
   }
 
@@ -145,16 +154,20 @@ constexpr int kCell41 = 66;
 // screen taller than that (past about 4.3 : 1) keeps the full 37 rows, centred, and shows wall
 // beyond them: the puzzle stays the size it is everywhere else instead of growing longer swipes.
 constexpr int kMostRowsAside41 = 18;
-// A bump clip at rest shows nothing; its label plays the nudge.
+// A bump or trail clip at rest shows nothing; a bump's label plays the nudge.
 constexpr int kBumpAtRest = 1;
 constexpr const char* kBumpNudge = "bump";
 
 // What the level shows of its own: the blocks, the figure, the border rows, the decoration and the
 // bumps.
-constexpr const char* kShown41[] = {"s1",  "s2",  "s3",  "zw1",   "zw2",   "zw3",  "bl1",   "bl2",   "bl3",
-                                    "bl4", "bl5", "bl6", "rand1", "rand2", "lv41", "bump1", "bump2", "bump3"};
+constexpr const char* kShown41[] = {"s1",    "s2",    "s3",     "zw1",    "zw2",    "zw3",    "bl1",  "bl2",
+                                    "bl3",   "bl4",   "bl5",    "bl6",    "rand1",  "rand2",  "lv41", "bump1",
+                                    "bump2", "bump3", "trail1", "trail2", "trail3", kSwipeCue};
+// A trail clip at rest shows nothing; its label leaves a fading ghost where a block was.
+constexpr const char* kTrailGhost = "moved";
 
 std::string bumpName(int n) { return "bump" + std::to_string(n); }
+std::string trailName(int n) { return "trail" + std::to_string(n); }
 
 // The figure 4: walls for every move, though the matrix holds 0 there.
 bool inFigure4(int column, int row) {
@@ -185,17 +198,22 @@ class ThreeBlocks : public SwipeLevel {
     for (int n = 1; n <= 3; ++n) {
       m.clip(bumpName(n)).gotoAndStop(kBumpAtRest);
       m.obj(bumpName(n)).setTouchable(false);
+      m.clip(trailName(n)).gotoAndStop(kBumpAtRest);
+      m.obj(trailName(n)).setTouchable(false);
     }
+    m.obj(kSwipeCue).setVisible(true);
+    m.obj(kSwipeCue).setTouchable(false);
     placeControlBadges(m);
   }
 
   void step() override {
     followHintButton(m);
     if (takeSwipe()) {
+      m.obj(kSwipeCue).setVisible(false);
       const auto before = blockCells();
       scanMatrx();
       readBlockPositions();
-      bumpStoppedBlocks(before);
+      showWhatMoved(before);
       if (onWhiteSpace()) waitteller = 10;
     }
     if (waitteller > 9) {
@@ -299,13 +317,19 @@ class ThreeBlocks : public SwipeLevel {
 
   std::array<std::pair<int, int>, 3> blockCells() const { return {{{s1x, s1y}, {s2x, s2y}, {s3x, s3y}}}; }
 
-  // A block the swipe could not move bumps against what stopped it, so that it is seen to have
-  // taken the swipe like the others.
-  void bumpStoppedBlocks(const std::array<std::pair<int, int>, 3>& before) {
+  // A block the swipe moved leaves its ghost where it stood; one it could not move bumps against
+  // what stopped it, so that every block is seen to have taken the swipe.
+  void showWhatMoved(const std::array<std::pair<int, int>, 3>& before) {
     const auto after = blockCells();
     double turn = richting == kLeft ? 180 : richting == kDown ? 90 : richting == kUp ? -90 : 0;
     for (int n = 1; n <= 3; ++n) {
-      if (after[n - 1] != before[n - 1]) continue;
+      if (after[n - 1] != before[n - 1]) {
+        Clip& trail = m.clip(trailName(n));
+        trail.setX(kCell41 * (before[n - 1].first - 5));
+        trail.setY(kCell41 * (before[n - 1].second - middenste));
+        trail.gotoAndPlay(kTrailGhost);
+        continue;
+      }
       DisplayObject& block = m.obj("s" + std::to_string(n));
       Clip& bump = m.clip(bumpName(n));
       bump.setX(block.x());
@@ -341,14 +365,19 @@ class ThreeBlocks : public SwipeLevel {
 };
 
 constexpr Names kNames12[] = {{"swipevlak"}, {"blok"},       {"blok", 1, 2}, {"move", 1, 2}, {"lv12"},
-                              {"grid"},      {"mark", 1, 2}, {kQuitBadge},   {kHintBadge}};
+                              {"grid"},      {"mark", 1, 2}, {kQuitBadge},   {kHintBadge},   {kSwipeCue}};
 const LevelRegistration level12(12, {makeLevel<TwoFish>, {kNames12, {}}, {}});
 
 // The surface and the plates, then what kShown41 lists.
 constexpr Names kBumps41{"bump", 1, 3};
-constexpr Names kNames41[] = {{"swipevlak"}, {kQuitBadge},   {kHintBadge}, {"s", 1, 3}, {"zw", 1, 3},
-                              {"bl", 1, 6},  {"rand", 1, 2}, {"lv41"},     kBumps41};
-constexpr FrameUse kFrames41[] = {{kBumps41, nullptr, kBumpAtRest}, {kBumps41, kBumpNudge}};
+constexpr Names kTrails41{"trail", 1, 3};
+constexpr Names kNames41[] = {{"swipevlak"}, {kQuitBadge}, {kHintBadge},   {"s", 1, 3},
+                              {"zw", 1, 3},  {"bl", 1, 6}, {"rand", 1, 2}, {"lv41"},
+                              kBumps41,      kTrails41,    {kSwipeCue}};
+constexpr FrameUse kFrames41[] = {{kBumps41, nullptr, kBumpAtRest},
+                                  {kBumps41, kBumpNudge},
+                                  {kTrails41, nullptr, kBumpAtRest},
+                                  {kTrails41, kTrailGhost}};
 const LevelRegistration level41(41, {makeLevel<ThreeBlocks>, {kNames41, kFrames41}, {}});
 
 }  // namespace

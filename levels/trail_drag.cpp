@@ -25,6 +25,13 @@ constexpr const char* kHandle = "buttonlv4";
 constexpr int kUntouched = 1;
 constexpr const char* kDarkTransition = "naardonker";
 constexpr int kStartLook = 16;
+// The count of blocks still to paint, on the cue.
+constexpr const char* kBlocksLeft = "lv4left";
+// Level 34's mark of where a stroke broke off: none, a block entered twice, a finger lifted early.
+constexpr const char* kSlip = "slip";
+constexpr int kSlipNone = 1;
+constexpr const char* kSlipTwice = "twice";
+constexpr const char* kSlipLifted = "lifted";
 
 std::string blockName(int k, int l) { return "blok" + std::to_string(k) + std::to_string(l); }
 
@@ -69,12 +76,17 @@ class TrailDrag : public Level {
  protected:
   int& entry(int k, int l) { return blokArray[(k - 1) * kStride + (l - 1)]; }
 
-  bool gridComplete() {
+  int blocksLeft() {
+    int left = 0;
     for (int k = 1; k <= kRows; ++k)
       for (int l = 1; l <= kColumns; ++l)
-        if (entry(k, l) != 1) return false;
-    return true;
+        if (entry(k, l) != 1) ++left;
+    return left;
   }
+
+  bool gridComplete() { return blocksLeft() == 0; }
+
+  void showBlocksLeft() { m.text(kBlocksLeft).setText(std::to_string(blocksLeft())); }
 
   void takePointerCell() {
     cursork = pointerRow(m.sceneScherm->mouseY(), m.blokhoogte);
@@ -124,6 +136,7 @@ class TrailDrag : public Level {
     handle.setX(block.x());
     handle.setY(block.y());
     entry(cursork, cursorl) = 1;
+    showBlocksLeft();
   }
 
   int cursork = 0, cursorl = 0;                  // the pointer's row and column
@@ -142,6 +155,7 @@ class DragEverywhere : public TrailDrag {
     m.obj("lv4").setY(2 * m.blokhoogte);
     showStartBlock(4, 3);
     entry(4, 3) = 1;
+    showBlocksLeft();
     placeHandle(0);
     placeControlBadges(m);
     listenPressAndLift(
@@ -182,6 +196,11 @@ class OneStroke : public TrailDrag {
     showStart();
     rem1 = static_cast<int>(m.obj(kHandle).x());
     placeHandle(-m.blokhoogte);
+    Clip& slip = m.clip(kSlip);
+    slip.setHeight(m.blokhoogteb);
+    slip.setWidth(kBlockWidth);
+    slip.gotoAndStop(kSlipNone);
+    slip.setTouchable(false);
     placeControlBadges(m);
     listenPressAndLift(
         kHandle, "L4bstartDrag", [this] { L4bstartDrag(); }, "L4bstopDrag", [this] { L4bstopDrag(); });
@@ -190,6 +209,7 @@ class OneStroke : public TrailDrag {
   void tearDown() override {
     TrailDrag::tearDown();
     m.obj("lv34").setVisible(false);  // this level's own line of the decoration
+    m.obj(kSlip).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -210,6 +230,16 @@ class OneStroke : public TrailDrag {
     m.obj("lv4").setY(m.blokhoogte);
     showStartBlock(3, 1);
     forgetLastCell();
+    showBlocksLeft();
+  }
+
+  // The grid starts afresh with nothing to say why; the mark stays on the block where the stroke
+  // broke off until the next stroke begins.
+  void markSlip(const DisplayObject& at, const char* how) {
+    Clip& slip = m.clip(kSlip);
+    slip.setX(at.x());
+    slip.setY(at.y());
+    slip.gotoAndPlay(how);
   }
 
   // The handle keeps the look it has; only its place goes back to the start.
@@ -231,6 +261,7 @@ class OneStroke : public TrailDrag {
       if (entry(cursork, cursorl) != 1) {
         passCursorBlock();
       } else {
+        markSlip(m.obj(blockName(cursork, cursorl)), kSlipTwice);
         resetGrid();
         unlisten(m, Ev::Move, "L4bonMouseMove");
       }
@@ -239,15 +270,19 @@ class OneStroke : public TrailDrag {
   }
 
   void L4bstartDrag() {
+    m.clip(kSlip).gotoAndStop(kSlipNone);
     listen(m, Ev::Move, "L4bonMouseMove", [this](const Event&) { L4bonMouseMove(); });
   }
 
   void L4bstopDrag() {
     unlisten(m, Ev::Move, "L4bonMouseMove");
-    if (gridComplete())
+    if (gridComplete()) {
       m.levelsuccess = true;
-    else
-      resetGrid();
+      return;
+    }
+    // A stroke already ended by a block entered twice has left the grid fresh and keeps its mark.
+    if (blocksLeft() < kRows * kColumns) markSlip(m.obj(kHandle), kSlipLifted);
+    resetGrid();
   }
 
   // The pointer cell handled last, so that a finger resting inside one block acts once; -1 while
@@ -261,7 +296,7 @@ class OneStroke : public TrailDrag {
 // of the blocks and the handle their looks; the start block is asked for its own.
 constexpr Names kBlocks{"blok", 1, kRows, kColumns};
 
-constexpr Names kNames4[] = {{kHandle}, {"lv4"}, {kQuitBadge}, {kHintBadge}, kBlocks};
+constexpr Names kNames4[] = {{kHandle}, {"lv4"}, {kBlocksLeft}, {kQuitBadge}, {kHintBadge}, kBlocks};
 constexpr FrameUse kFrames4[] = {{{kHandle}, nullptr, kStartLook},
                                  {{kHandle}, kDarkTransition},
                                  {kBlocks, nullptr, kUntouched},
@@ -269,12 +304,16 @@ constexpr FrameUse kFrames4[] = {{{kHandle}, nullptr, kStartLook},
                                  {{"blok43"}, nullptr, kStartLook}};
 const LevelRegistration level4(4, {makeLevel<DragEverywhere>, {kNames4, kFrames4}, {}});
 
-constexpr Names kNames34[] = {{"lv34"}, {kHandle}, {"lv4"}, {kQuitBadge}, {kHintBadge}, kBlocks};
+constexpr Names kNames34[] = {{"lv34"}, {kHandle},    {"lv4"},      {kBlocksLeft},
+                              {kSlip},  {kQuitBadge}, {kHintBadge}, kBlocks};
 constexpr FrameUse kFrames34[] = {{{kHandle}, nullptr, kStartLook},
                                   {{kHandle}, kDarkTransition},
                                   {kBlocks, nullptr, kUntouched},
                                   {kBlocks, kDarkTransition},
-                                  {{"blok31"}, nullptr, kStartLook}};
+                                  {{"blok31"}, nullptr, kStartLook},
+                                  {{kSlip}, nullptr, kSlipNone},
+                                  {{kSlip}, kSlipTwice},
+                                  {{kSlip}, kSlipLifted}};
 const LevelRegistration level34(34, {makeLevel<OneStroke>, {kNames34, kFrames34}, {}});
 
 }  // namespace

@@ -34,7 +34,8 @@ class ArrowTaps : public GameTest {
         std::string name = "s" + std::to_string(row) + std::to_string(column);
         EXPECT_EQ(value(name + ".frame"), column == c[row - 1] ? "1" : "2") << name;
       }
-      EXPECT_EQ(value("wait" + std::to_string(row) + ".frame"), c[row - 1] == 0 ? "2" : "1") << row;
+      // Holding shows from frame 2 on: a refused tap's shake ends in the same look.
+      EXPECT_EQ(value("wait" + std::to_string(row) + ".frame") != "1", c[row - 1] == 0) << row;
     }
   }
 };
@@ -104,6 +105,25 @@ TEST_F(ArrowTaps, TheRowsATapMovesLightUp) {
           << "level " << level << " row " << row;
     play("frames 20");
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(value("band" + std::to_string(row) + ".frame"), "1");
+  }
+}
+
+// A tap on a row whose arrow has run off moves nothing and sounds nothing, but the waiting arrow
+// shakes, whether the tap lands on it or on the row's empty places; a live row's sixth place stays
+// still.
+TEST_F(ArrowTaps, ARunOffRowAnswersATapWithoutMoving) {
+  for (auto [level, runOff] : {std::pair{10, "s44 s45"}, std::pair{26, "s44 s42"}}) {
+    start(Start::atLevel(level));
+    play("frames 1\n" + taps(runOff));
+    const Counters before = counters();
+    ASSERT_EQ(before[3], 0) << level;
+    for (const char* tap : {"wait4", "s41"}) {
+      play(std::string("tap ") + tap + "\nexpect wait4.label refused\nexpect wait1.frame 1\nframes 14");
+      EXPECT_EQ(counters(), before) << level << " " << tap;
+      expectBoard(before);  // the shake ends in the waiting look
+    }
+    play("tap wait1\nexpect wait1.frame 1");
+    EXPECT_EQ(count("sound sndBip"), 2) << level;
   }
 }
 

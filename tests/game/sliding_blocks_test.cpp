@@ -143,7 +143,8 @@ TEST_P(SwipeInput, OnlyTravelBeyondFivePercentOfTheWidthCounts) {
   EXPECT_EQ(levelField<int>("ping1posx"), p.column1);
   EXPECT_EQ(levelField<int>("ping1posy"), p.row1);
   bool moved = p.column1 != 3 || p.row1 != 5;
-  EXPECT_EQ(bips(), moved ? 1 : 0);  // a dropped swipe makes no sound
+  EXPECT_EQ(bips(), moved ? 1 : 0);                         // a dropped swipe makes no sound
+  EXPECT_EQ(value("swipecue.visible"), moved ? "0" : "1");  // nor hides the cue
 }
 
 // Pointer commands with coordinates take scene units: 1 unit is 1.8 pixels on a 1080-pixel width,
@@ -273,20 +274,28 @@ class Level41FirstSwipe : public SwipeLevelTest, public ::testing::WithParamInte
 TEST_P(Level41FirstSwipe, MovesTheBlocksThatHaveRoom) {
   const BlockStep& p = GetParam();
   start(Start::atLevel(41));
-  play(swipes(p.swipe) + "frames 1");
+  play("frames 1\nexpect swipecue.visible 1");
+  const std::string startX[] = {value("s1.x"), value("s2.x"), value("s3.x")};
+  const std::string startY[] = {value("s1.y"), value("s2.y"), value("s3.y")};
+  play(swipes(p.swipe) + "frames 1\nexpect swipecue.visible 0");
   expectAt("s1", p.x1, p.y1);
   expectAt("s2", p.x2, p.y2);
   expectAt("s3", p.x3, p.y3);
   EXPECT_EQ(bips(), 1);
-  // The blocks that stayed bump, on their own cell and facing the swipe; the others do not.
+  // The blocks that stayed bump, on their own cell and facing the swipe; the others leave a ghost
+  // on the cell they left.
   for (int n = 1; n <= 3; ++n) {
     const std::string bump = "bump" + std::to_string(n), block = "s" + std::to_string(n);
+    const std::string trail = "trail" + std::to_string(n);
     if (p.bumped[n - 1] == '1') {
       play("expect " + bump + ".label bump\nexpect " + bump + ".rotation " + std::to_string(p.turn));
       EXPECT_EQ(value(bump + ".x"), value(block + ".x"));
       EXPECT_EQ(value(bump + ".y"), value(block + ".y"));
+      play("expect " + trail + ".frame 1");
     } else {
-      play("expect " + bump + ".frame 1");
+      play("expect " + bump + ".frame 1\nexpect " + trail + ".label moved");
+      EXPECT_EQ(value(trail + ".x"), startX[n - 1]);
+      EXPECT_EQ(value(trail + ".y"), startY[n - 1]);
     }
   }
 }

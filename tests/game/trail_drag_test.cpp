@@ -80,14 +80,17 @@ TEST_F(TrailDrag, Level4SolvesOverSeveralDragsAndOpensLevel5) {
 
 TEST_F(TrailDrag, Level4KeepsProgressAcrossDragsAndOnlyTheHandleStartsOne) {
   startLevel(4);
+  play("expect lv4left.text 34");
   play(path("p 42 41 r"));
   expectHandleOn(4, 1);
   // A press away from the handle drags nothing.
   play("press 240 516\n" + path("74 73 r") + "expect blok74.frame 1\nexpect blok75.frame 1");
   EXPECT_EQ(passed(), 3);
+  play("expect lv4left.text 32");
   // Back over passed blocks: they stay passed and dark, and the handle follows.
   play(path("p 42 43 33") + "frames 20\n" + path("43 42 r") + "frames 20");
   EXPECT_EQ(passed(), 4);
+  play("expect lv4left.text 31");  // crossing passed blocks again takes nothing off the count
   expectHandleOn(4, 2);
   for (const char* block : {"blok41", "blok42", "blok43", "blok33"})
     play(std::string("expect ") + block + ".frame 15");
@@ -167,6 +170,7 @@ TEST_F(TrailDrag, Level34SolvesInOneStrokeOnTheMoveOntoTheLastBlock) {
   EXPECT_EQ(passed(), 0);  // the start block waits for the finger
   play(path(std::string("p ") + kStrokeToLast) + "frames 1\nexpect lvl 34");
   EXPECT_EQ(passed(), 34);
+  play("expect lv4left.text 1");
   // A stray move back onto a passed block before the next frame leaves the finished grid alone.
   play(path("75 74") + "frames 1\nexpect lvl 35");
   EXPECT_EQ(passed(), 35);
@@ -180,6 +184,8 @@ struct StrokeCase {
   const char* name;
   const char* steps;
   std::vector<const char*> passedBlocks;  // empty: the grid was reset
+  const char* slip = "";                  // a reset's mark: "twice" or "lifted"
+  const char* slipBlock = "";             // the block it stands on
 };
 
 class TrailDragStrokes : public TrailDrag, public ::testing::WithParamInterface<StrokeCase> {};
@@ -190,7 +196,17 @@ TEST_P(TrailDragStrokes, StrokeGoesOnOrStartsAfresh) {
   play(path(c.steps));
   EXPECT_EQ(passed(), static_cast<int>(c.passedBlocks.size()));
   for (const char* block : c.passedBlocks) EXPECT_EQ(entry(block[0] - '0', block[1] - '0'), 1) << block;
-  if (!c.passedBlocks.empty()) return;
+  play("expect lv4left.text " + std::to_string(35 - passed()));
+  if (!c.passedBlocks.empty()) {
+    play("expect slip.frame 1");
+    return;
+  }
+  const std::string slipBlock = std::string("blok") + c.slipBlock;
+  auto expectSlip = [&] {
+    play(std::string("frames 12\nexpect slip.label ") + c.slip + "\nexpect slip.x " +
+         value(slipBlock + ".x") + "\nexpect slip.y " + value(slipBlock + ".y"));
+  };
+  expectSlip();
   play("expect blok31.frame 16\nexpect blok32.frame 1");
   expectHandleOn(3, 1);
   EXPECT_EQ(levelField<int>("laatstecursork"), -1);
@@ -198,18 +214,21 @@ TEST_P(TrailDragStrokes, StrokeGoesOnOrStartsAfresh) {
   // Until the finger is lifted the handle no longer follows; the release resets once more.
   play(path("33 43 r"));
   EXPECT_EQ(passed(), 0);
+  expectSlip();  // the release of a stroke already ended leaves its mark where it was
   play("expect blok33.frame 1\nexpect blok43.frame 1");
   expectHandleOn(3, 1);
   // The grid is as new: a fresh stroke from the start block goes on.
   play(path("p 31 32"));
   EXPECT_EQ(passed(), 2);
+  play("expect slip.frame 1");  // the new stroke clears the mark
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Level34, TrailDragStrokes,
-    ::testing::Values(StrokeCase{"BackOntoTheBlockJustLeftResets", "p 31 32 31", {}},
-                      StrokeCase{"CrossingAnEarlierBlockResets", "p 31 32 22 21 31", {}},
-                      StrokeCase{"LiftingBeforeTheGridIsFullResets", "p 31 32 33 r", {}},
+    ::testing::Values(StrokeCase{"BackOntoTheBlockJustLeftResets", "p 31 32 31", {}, "twice", "31"},
+                      StrokeCase{"CrossingAnEarlierBlockResets", "p 31 32 22 21 31", {}, "twice", "31"},
+                      StrokeCase{"LiftingBeforeTheGridIsFullResets", "p 31 32 33 r", {}, "lifted", "33"},
+                      StrokeCase{"ReenteringElsewhereMarksThatBlock", "p 31 32 22 32", {}, "twice", "32"},
                       StrokeCase{"StayingInsideOneBlockGoesOn", "p 31 31+ 31 32 32+", {"31", "32"}},
                       // The finger may leave the start block before a move arrives there; it is
                       // entered later in the same stroke without harm.
