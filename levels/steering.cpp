@@ -41,6 +41,13 @@ constexpr int kFramesPerStep = 10;
 constexpr int kCentreRow = 4;
 constexpr int kCentreColumn = 3;
 constexpr int kTurnButtonPressed = 2;
+constexpr const char* kHeading6 = "kop6";
+// The shared controls cover the two top corners: the dots of those blocks sit beside them, at the
+// blocks' inner edges, in sight on every screen and under a cut-out too.
+constexpr double kCornerDotInward = 50;
+
+// A direction code as a rotation: 0 degrees points up, a code more turns a quarter clockwise.
+double headingDegrees(int direction) { return (direction - 1) * 90; }
 
 std::string gridName(const char* prefix, int k, int l) {
   return prefix + std::to_string(k) + std::to_string(l);
@@ -61,6 +68,7 @@ class TurningLine : public Level {
     cursork = kCentreRow;
     cursorl = kCentreColumn;
     covered(kCentreRow, kCentreColumn) = 1;
+    showHeading();
     listen("button1", Ev::Press, "onL6TurnButtonClick", [this] { onL6TurnButtonClick(); });
   }
 
@@ -70,6 +78,7 @@ class TurningLine : public Level {
     buttontel = 0;
     stepHead();
     coverHead();
+    showHeading();
     if (gridCovered()) m.levelsuccess = true;
   }
 
@@ -100,6 +109,17 @@ class TurningLine : public Level {
     } else {
       rem1 = turnedClockwise(rem1);
     }
+    showHeading();
+  }
+
+  // The arrow on the head points where the next step goes: before the start too, and a turn
+  // shows at once though the line takes it on its next step.
+  void showHeading() {
+    const DisplayObject& head = m.obj(gridName("blok", cursork, cursorl));
+    DisplayObject& arrow = m.obj(kHeading6);
+    arrow.setX(head.x());
+    arrow.setY(head.y());
+    arrow.setRotation(headingDegrees(rem1));
   }
 
   void layOutGrid() {
@@ -116,6 +136,10 @@ class TurningLine : public Level {
         dot.setY(block.y());
         dot.setVisible(true);
       }
+    }
+    for (int l : {1, kColumns}) {
+      DisplayObject& dot = m.obj(gridName("bal", 1, l));
+      dot.setX(dot.x() + (l == 1 ? kCornerDotInward : -kCornerDotInward));
     }
   }
 
@@ -162,8 +186,12 @@ class TurningLine : public Level {
   std::array<int, kRows * kStride> blokArray{};       // 1 where the line has covered the block
 };
 
-constexpr Names kNames6[] = {
-    {"button1"}, {"buttoon1"}, {"lv28"}, {"blok", 1, kRows, kColumns}, {"bal", 1, kRows, kColumns}};
+constexpr Names kNames6[] = {{"button1"},
+                             {"buttoon1"},
+                             {"lv28"},
+                             {kHeading6},
+                             {"blok", 1, kRows, kColumns},
+                             {"bal", 1, kRows, kColumns}};
 constexpr FrameUse kFrames6[] = {{{"buttoon1"}, nullptr, kTurnButtonPressed},
                                  {{"blok", 1, kRows, kColumns}, nullptr, kUntouched},
                                  {{"blok", 1, kRows, kColumns}, kDarkTransition}};

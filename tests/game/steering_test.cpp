@@ -41,6 +41,26 @@ TEST_F(TurningLine, NothingMovesBeforeTheFirstPressWhichStartsTheLineUp) {
   EXPECT_EQ(count("sound sndBip"), 1);
 }
 
+// The arrow on the head points along the next step: up before the start, turned at once by a
+// press although the line turns only on its next step, and carried along with the head.
+TEST_F(TurningLine, TheHeadsArrowShowsTheNextStepBeforeItIsTaken) {
+  startLevel();
+  const DisplayObject& arrow = game().obj("kop6");
+  auto expectArrow = [&](const std::string& block, double degrees) {
+    EXPECT_EQ(arrow.x(), game().obj(block).x());
+    EXPECT_EQ(arrow.y(), game().obj(block).y());
+    EXPECT_EQ(arrow.rotation(), degrees);
+  };
+  expectArrow("blok43", 0);
+  play("tap button1\nframes 5\ntap button1");
+  expectArrow("blok43", 90);
+  play("frames 5");
+  expectHead(4, 4);
+  expectArrow("blok44", 90);
+  play("tap button1\ntap button1\ntap button1");
+  expectArrow("blok44", 0);  // three more turns: a full turn, up again
+}
+
 // A turn never restarts the ten-frame count: a press five frames into a step turns the very next
 // step, five frames later; four presses inside one step are a full turn.
 struct TurnCase {
