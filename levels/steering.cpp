@@ -4,7 +4,7 @@
 // Level 7: a rocket flies on by itself; holding the right or the left half of the screen turns it.
 // Catching all ten targets solves it.
 // Level 29: a cursor on a track of 28 cells; button 1 steps forward where the track allows it,
-// button 2 turns the unseen heading clockwise. Every cell visited solves it.
+// button 2 turns the heading clockwise. Every cell visited solves it.
 
 #include <array>
 #include <cmath>
@@ -314,6 +314,8 @@ constexpr int kStartCell = 14;
 constexpr int kStartCellFrame = 11;  // the start cell's own look, the cursor on it
 constexpr int kArrivalFrame = 2;
 constexpr const char* kVisitedLabel = "bezocht";
+constexpr const char* kPointer29 = "pijl29";
+constexpr const char* kBumpLabel = "botsen";
 
 // The cell one step on from each cell, by heading (up, right, down, left); 0 is a wall.
 constexpr std::array<std::array<int, 4>, kCells + 1> kTrack = {{
@@ -341,6 +343,7 @@ class Track : public Level {
     }
     m.clip(cellName(kStartCell)).gotoAndStop(kStartCellFrame);
     blokArray[kStartCell] = 1;  // the start cell counts as visited
+    showHeading();
     listen("button1", Ev::Press, "onL29ForwardClick", [this] { onL29ForwardClick(); });
     listen("button2", Ev::Press, "onL29TurnClick", [this] { onL29TurnClick(); });
   }
@@ -350,6 +353,7 @@ class Track : public Level {
     m.obj("button2").setVisible(false);
     for (int n = 1; n <= kCells; ++n) m.obj(cellName(n)).setVisible(false);
     m.obj("lv29").setVisible(false);
+    m.obj(kPointer29).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -363,21 +367,33 @@ class Track : public Level {
     m.playSound("sndBip");
     m.clip("button2").gotoAndPlay(kDarkTransition);
     buttontel = turnedClockwise(buttontel);
+    showHeading();
   }
 
-  // The heading is never drawn, so the cell the cursor stands on must stand out: the cell it
-  // leaves takes the look of a visited one, and a step against a wall replays the current cell
-  // where it is.
+  // The cell the cursor leaves takes the look of a visited one. A step against a wall replays
+  // the current cell where it is, and the pointer bumps into the wall.
   void onL29ForwardClick() {
     m.playSound("sndBip");
     m.clip("button1").gotoAndPlay(kDarkTransition);
     if (int next = kTrack[rem1][buttontel - 1]; next != 0) {
       m.clip(cellName(rem1)).gotoAndStop(kVisitedLabel);
       rem1 = next;
+    } else {
+      m.clip(kPointer29).gotoAndPlay(kBumpLabel);
     }
+    showHeading();
     m.clip(cellName(rem1)).gotoAndPlay(kArrivalFrame);
     blokArray[rem1] = 1;
     if (trackVisited()) m.levelsuccess = true;
+  }
+
+  // The pointer on the cursor's cell points along the heading.
+  void showHeading() {
+    const DisplayObject& cell = m.obj(cellName(rem1));
+    DisplayObject& pointer = m.obj(kPointer29);
+    pointer.setX(cell.x());
+    pointer.setY(cell.y());
+    pointer.setRotation(headingDegrees(buttontel));
   }
 
   bool trackVisited() {
@@ -387,15 +403,16 @@ class Track : public Level {
   }
 
   int rem1 = kStartCell;                    // the cell the cursor stands on
-  int buttontel = kLeft;                    // the unseen heading
+  int buttontel = kLeft;                    // the heading
   std::array<int, kCells + 1> blokArray{};  // 1 for each cell visited, by cell number
 };
 
-constexpr Names kNames29[] = {{"button1"}, {"button2"}, {"lv29"}, {"b", 1, kCells}};
+constexpr Names kNames29[] = {{"button1"}, {"button2"}, {"lv29"}, {kPointer29}, {"b", 1, kCells}};
 constexpr FrameUse kFrames29[] = {{{"button", 1, 2}, kDarkTransition},
                                   {{"b", 1, kCells}, nullptr, kArrivalFrame},
                                   {{"b", kStartCell, kStartCell}, nullptr, kStartCellFrame},
-                                  {{"b", 1, kCells}, kVisitedLabel}};
+                                  {{"b", 1, kCells}, kVisitedLabel},
+                                  {{kPointer29}, kBumpLabel}};
 const LevelRegistration level29(29, {makeLevel<Track>, {kNames29, kFrames29}, {}});
 
 }  // namespace
