@@ -7,6 +7,7 @@
 // Handlers only leave pending flags or move what the finger holds; snaps, falls and lifts run in
 // the frame step, one block after another in a fixed order.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -37,6 +38,12 @@ constexpr double kTailLeft = 65;  // the tail window of the hanging 2, in scene 
 constexpr double kTailRight = 134;
 constexpr int kCorkPull = 20;    // a pull further than this pops the cork
 constexpr int kPullMargin = 20;  // level 9: how far short of its target a pull still springs back
+
+// A lamp marks where a digit hangs: faint while it waits, lit while letting go would hang it there.
+constexpr int kLampFaint = 1;
+constexpr int kLampLit = 2;
+constexpr double kLampX = 12;  // from the hook's centre to the middle of its crook
+constexpr double kLampY = 26;
 
 // ---- Drags ----
 
@@ -238,6 +245,15 @@ class DigitOnHook : public FingerDragLevel {
   // The guide marks the hook from its crook down.
   void placeGuide(const char* name) { m.obj(name).setY(m.obj(kHook).y()); }
 
+  void placeLampOnHook(const char* lamp) {
+    DisplayObject& hook = m.obj(kHook);
+    m.obj(lamp).setX(hook.x() + kLampX);
+    m.obj(lamp).setY(hook.y() + kLampY);
+    lightLamp(lamp, false);
+  }
+
+  void lightLamp(const char* lamp, bool lit) { m.clip(lamp).gotoAndStop(lit ? kLampLit : kLampFaint); }
+
   // The digit goes wherever the finger goes sideways, but never higher than the lift line.
   void followFinger(const char* name) {
     DisplayObject& digit = m.obj(name);
@@ -300,13 +316,13 @@ class DigitOnHook : public FingerDragLevel {
   int buttontel = 0;     // frames since the digit hung
   int rem3 = 0;          // the digit's resting y
 
- private:
   // Judged at the finger, not at the digit; a release exactly on a bound does not hang it.
   bool fingerOnHook() {
     double x = pointerX();
     return x > -kHookHalfWidth && x < kHookHalfWidth && pointerY() < hangLine();
   }
 
+ private:
   void releaseDigit() {
     if (fingerOnHook()) {
       b4state = true;
@@ -356,6 +372,9 @@ class HangThree : public DigitOnHook {
 
 // ---- Level 9: hang the 9, then pull it down with hook and ceiling ----
 
+constexpr const char* kLamp9 = "lamp9";
+constexpr const char* kPullCue9 = "trek9";
+
 class HangAndPullNine : public DigitOnHook {
  public:
   using DigitOnHook::DigitOnHook;
@@ -366,8 +385,11 @@ class HangAndPullNine : public DigitOnHook {
     easeteller1 = 0;
     eindschuif1 = pullTarget();
     placeCeilingHookAndDigit(1);
-    // The finish line: a pull past it brings the ceiling down.
-    m.obj("lv9").setY(eindschuif1 - kPullMargin);
+    placeLampOnHook(kLamp9);
+    m.obj(kLamp9).setVisible(true);
+    // The finish line and the pull cue wait for the 9 to hang.
+    m.obj("lv9").setVisible(false);
+    m.obj(kPullCue9).setVisible(false);
     listenDrag(
         hang9, [this] { L9startDrag(); }, [this] { L9stopDrag(); });
   }
@@ -394,18 +416,27 @@ class HangAndPullNine : public DigitOnHook {
  private:
   int pullTarget() const { return static_cast<int>(H() - H() / 4); }
 
-  // Hook and ceiling keep their distances to the 9: the three move as one piece.
+  // Hook and ceiling keep their distances to the 9: the three move as one piece, and the pull
+  // cue hangs from the ceiling's edge.
   void moveHangingNine(double y) {
     m.obj(kDigit).setY(y);
     m.obj(kHook).setY(m.obj(kDigit).y() - startschuif2);
     m.obj(kCeiling).setY(m.obj(kDigit).y() - startschuif3);
+    m.obj(kPullCue9).setY(ceilingBottom());
   }
 
-  void L99onMouseMove() { followFinger(kDigit); }
+  // The lamp lights while letting go would hang the 9.
+  void L99onMouseMove() {
+    followFinger(kDigit);
+    lightLamp(kLamp9, fingerOnHook());
+  }
   void L9startDrag() {
     takeDigit(hang9, [this] { L99onMouseMove(); });
   }
-  void L9stopDrag() { letGoOfDigit(hang9); }
+  void L9stopDrag() {
+    letGoOfDigit(hang9);
+    lightLamp(kLamp9, false);
+  }
 
   // The 9's centre goes to the finger's height; past the target the pull solves the level.
   void L2nnMouseMove() {
@@ -444,6 +475,14 @@ class HangAndPullNine : public DigitOnHook {
     eindschuif1 = pullTarget();
     listenDrag(
         pull9, [this] { L2nnstartDrag(); }, [this] { L2nnstopDrag(); });
+    // The hook is taken; the dashed line shows where the ceiling's edge must be brought, which
+    // is where it is when the finger reaches the finish.
+    m.obj(kLamp9).setVisible(false);
+    DisplayObject& finish = m.obj("lv9");
+    finish.setY(eindschuif1 - kPullMargin - startschuif3 + m.obj(kCeiling).height() / 2);
+    finish.setVisible(true);
+    m.obj(kPullCue9).setY(ceilingBottom());
+    m.obj(kPullCue9).setVisible(true);
   }
 
   // Steps of 8, 12, 16 ... units back up, ending exactly on the hang y; the counter keeps
@@ -469,6 +508,9 @@ class HangAndPullNine : public DigitOnHook {
 
 // ---- Level 21: hang the 2, then hook the 1 over its tail ----
 
+constexpr const char* kHookLamp21 = "lv21";
+constexpr const char* kTailLamp21 = "staart21";
+
 class HangTwoAndOne : public DigitOnHook {
  public:
   using DigitOnHook::DigitOnHook;
@@ -481,7 +523,9 @@ class HangTwoAndOne : public DigitOnHook {
     DisplayObject& one = m.obj(kOne);
     one.setY(H() - one.height() / 2 + 1);
     rem7 = static_cast<int>(one.y());
-    placeGuide("lv21");
+    placeLampOnHook(kHookLamp21);
+    m.obj(kHookLamp21).setVisible(true);
+    m.obj(kTailLamp21).setVisible(false);
     listenDrag(
         drag2, [this] { L3_21startDrag(); }, [this] { L3_21stopDrag(); });
     listenDrag(
@@ -496,7 +540,7 @@ class HangTwoAndOne : public DigitOnHook {
     if (b8state) hookOne();
   }
 
-  void tearDown() override { m.obj("lv21").setVisible(false); }
+  void tearDown() override { m.obj(kHookLamp21).setVisible(false); }
 
   void describeFields(FieldTable& t) override {
     DigitOnHook::describeFields(t);
@@ -515,17 +559,46 @@ class HangTwoAndOne : public DigitOnHook {
     return b9state && x > kTailLeft && x < kTailRight && y > rem2 && y < rem1;
   }
 
-  void L3_21onMouseMove() { followFinger(kDigit); }
+  // Whether letting go of the 1 now would hang it: in the window, or falling through it on the
+  // way down, as the fall below goes.
+  bool oneWouldCatch() {
+    if (onTail(pointerX(), pointerY())) return true;
+    const DisplayObject& one = m.obj(kOne);
+    double y = one.y();
+    double speed = 1;
+    while (y < rem7) {
+      speed *= kSpeedUp;
+      y = std::min(y + speed, static_cast<double>(rem7));
+      if (onTail(one.x(), y)) return true;
+    }
+    return false;
+  }
 
-  // Taking the 2 also takes it off the hook, and cancels a hang that has not happened yet.
+  // The hook's lamp lights while letting go would hang the 2.
+  void L3_21onMouseMove() {
+    followFinger(kDigit);
+    lightLamp(kHookLamp21, fingerOnHook());
+  }
+
+  // Taking the 2 also takes it off the hook, and cancels a hang that has not happened yet: the
+  // hook waits again and the tail has nothing to offer.
   void L3_21startDrag() {
     b9state = b4state = false;
+    m.obj(kHookLamp21).setVisible(true);
+    m.obj(kTailLamp21).setVisible(false);
     takeDigit(drag2, [this] { L3_21onMouseMove(); });
   }
 
-  void L3_21stopDrag() { letGoOfDigit(drag2); }
+  void L3_21stopDrag() {
+    letGoOfDigit(drag2);
+    lightLamp(kHookLamp21, false);
+  }
 
-  void L1_21onMouseMove() { followFinger(kOne); }
+  // The tail's lamp lights while letting go would hang the 1 there.
+  void L1_21onMouseMove() {
+    followFinger(kOne);
+    lightLamp(kTailLamp21, oneWouldCatch());
+  }
 
   void L1_21startDrag() {
     b7state = false;
@@ -534,6 +607,7 @@ class HangTwoAndOne : public DigitOnHook {
 
   void L1_21stopDrag() {
     if (!endDrag(drag1)) return;
+    lightLamp(kTailLamp21, false);
     if (onTail(pointerX(), pointerY())) {
       b8state = true;
     } else {
@@ -551,6 +625,13 @@ class HangTwoAndOne : public DigitOnHook {
     double bottom = two.y() + two.height() / 2;
     rem1 = static_cast<int>(bottom + two.height() / 21);
     rem2 = static_cast<int>(bottom - two.height() / 9.5);
+    // The hook is taken; the lamp moves on to the tail, the place the 1 hangs.
+    m.obj(kHookLamp21).setVisible(false);
+    DisplayObject& tail = m.obj(kTailLamp21);
+    tail.setX((kTailLeft + kTailRight) / 2);
+    tail.setY((rem1 + rem2) / 2);
+    lightLamp(kTailLamp21, false);
+    tail.setVisible(true);
   }
 
   // A 1 let go above the tail is caught when one of its positions on the way down is inside the
@@ -572,6 +653,7 @@ class HangTwoAndOne : public DigitOnHook {
       return;
     }
     m.obj(kOne).setY(rem1);
+    m.obj(kTailLamp21).setVisible(false);
     unlistenDrag(drag2);
     unlistenDrag(drag1);
     startLift();
@@ -603,11 +685,16 @@ const LevelRegistration level2(2, {makeLevel<CorkPull>, {kNames2, kFrames2}, {}}
 constexpr Names kNames3[] = {{kCeiling}, {kHook}, {kDigit}, {"lv3"}};
 const LevelRegistration level3(3, {makeLevel<HangThree>, {kNames3, {}}, {}});
 
-constexpr Names kNames9[] = {{kCeiling}, {kHook}, {kDigit}, {"lv9"}};
-const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kNames9, {}}, {}});
+constexpr Names kNames9[] = {{kCeiling}, {kHook}, {kDigit}, {"lv9"}, {kLamp9}, {kPullCue9}};
+constexpr FrameUse kFrames9[] = {{{kLamp9}, nullptr, kLampFaint}, {{kLamp9}, nullptr, kLampLit}};
+const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kNames9, kFrames9}, {}});
 
-constexpr Names kNames21[] = {{kCeiling}, {kHook}, {kDigit}, {kOne}, {"lv21"}};
-const LevelRegistration level21(21, {makeLevel<HangTwoAndOne>, {kNames21, {}}, {}});
+constexpr Names kNames21[] = {{kCeiling}, {kHook}, {kDigit}, {kOne}, {kHookLamp21}, {kTailLamp21}};
+constexpr FrameUse kFrames21[] = {{{kHookLamp21}, nullptr, kLampFaint},
+                                  {{kHookLamp21}, nullptr, kLampLit},
+                                  {{kTailLamp21}, nullptr, kLampFaint},
+                                  {{kTailLamp21}, nullptr, kLampLit}};
+const LevelRegistration level21(21, {makeLevel<HangTwoAndOne>, {kNames21, kFrames21}, {}});
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 // Level 7: a rocket flies on by itself; holding the right or the left half of the screen turns it.
 // Catching all ten targets solves it.
 // Level 29: a cursor on a track of 28 cells; button 1 steps forward where the track allows it,
-// button 2 turns the unseen heading clockwise. Every cell visited solves it.
+// button 2 turns the heading clockwise. Every cell visited solves it.
 
 #include <array>
 #include <cmath>
@@ -41,6 +41,13 @@ constexpr int kFramesPerStep = 10;
 constexpr int kCentreRow = 4;
 constexpr int kCentreColumn = 3;
 constexpr int kTurnButtonPressed = 2;
+constexpr const char* kHeading6 = "kop6";
+// The shared controls cover the two top corners: the dots of those blocks sit beside them, at the
+// blocks' inner edges, in sight on every screen and under a cut-out too.
+constexpr double kCornerDotInward = 50;
+
+// A direction code as a rotation: 0 degrees points up, a code more turns a quarter clockwise.
+double headingDegrees(int direction) { return (direction - 1) * 90; }
 
 std::string gridName(const char* prefix, int k, int l) {
   return prefix + std::to_string(k) + std::to_string(l);
@@ -61,6 +68,7 @@ class TurningLine : public Level {
     cursork = kCentreRow;
     cursorl = kCentreColumn;
     covered(kCentreRow, kCentreColumn) = 1;
+    showHeading();
     listen("button1", Ev::Press, "onL6TurnButtonClick", [this] { onL6TurnButtonClick(); });
   }
 
@@ -70,6 +78,7 @@ class TurningLine : public Level {
     buttontel = 0;
     stepHead();
     coverHead();
+    showHeading();
     if (gridCovered()) m.levelsuccess = true;
   }
 
@@ -100,6 +109,17 @@ class TurningLine : public Level {
     } else {
       rem1 = turnedClockwise(rem1);
     }
+    showHeading();
+  }
+
+  // The arrow on the head points where the next step goes: before the start too, and a turn
+  // shows at once though the line takes it on its next step.
+  void showHeading() {
+    const DisplayObject& head = m.obj(gridName("blok", cursork, cursorl));
+    DisplayObject& arrow = m.obj(kHeading6);
+    arrow.setX(head.x());
+    arrow.setY(head.y());
+    arrow.setRotation(headingDegrees(rem1));
   }
 
   void layOutGrid() {
@@ -116,6 +136,10 @@ class TurningLine : public Level {
         dot.setY(block.y());
         dot.setVisible(true);
       }
+    }
+    for (int l : {1, kColumns}) {
+      DisplayObject& dot = m.obj(gridName("bal", 1, l));
+      dot.setX(dot.x() + (l == 1 ? kCornerDotInward : -kCornerDotInward));
     }
   }
 
@@ -162,8 +186,12 @@ class TurningLine : public Level {
   std::array<int, kRows * kStride> blokArray{};       // 1 where the line has covered the block
 };
 
-constexpr Names kNames6[] = {
-    {"button1"}, {"buttoon1"}, {"lv28"}, {"blok", 1, kRows, kColumns}, {"bal", 1, kRows, kColumns}};
+constexpr Names kNames6[] = {{"button1"},
+                             {"buttoon1"},
+                             {"lv28"},
+                             {kHeading6},
+                             {"blok", 1, kRows, kColumns},
+                             {"bal", 1, kRows, kColumns}};
 constexpr FrameUse kFrames6[] = {{{"buttoon1"}, nullptr, kTurnButtonPressed},
                                  {{"blok", 1, kRows, kColumns}, nullptr, kUntouched},
                                  {{"blok", 1, kRows, kColumns}, kDarkTransition}};
@@ -286,6 +314,8 @@ constexpr int kStartCell = 14;
 constexpr int kStartCellFrame = 11;  // the start cell's own look, the cursor on it
 constexpr int kArrivalFrame = 2;
 constexpr const char* kVisitedLabel = "bezocht";
+constexpr const char* kPointer29 = "pijl29";
+constexpr const char* kBumpLabel = "botsen";
 
 // The cell one step on from each cell, by heading (up, right, down, left); 0 is a wall.
 constexpr std::array<std::array<int, 4>, kCells + 1> kTrack = {{
@@ -313,6 +343,7 @@ class Track : public Level {
     }
     m.clip(cellName(kStartCell)).gotoAndStop(kStartCellFrame);
     blokArray[kStartCell] = 1;  // the start cell counts as visited
+    showHeading();
     listen("button1", Ev::Press, "onL29ForwardClick", [this] { onL29ForwardClick(); });
     listen("button2", Ev::Press, "onL29TurnClick", [this] { onL29TurnClick(); });
   }
@@ -322,6 +353,7 @@ class Track : public Level {
     m.obj("button2").setVisible(false);
     for (int n = 1; n <= kCells; ++n) m.obj(cellName(n)).setVisible(false);
     m.obj("lv29").setVisible(false);
+    m.obj(kPointer29).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -335,21 +367,33 @@ class Track : public Level {
     m.playSound("sndBip");
     m.clip("button2").gotoAndPlay(kDarkTransition);
     buttontel = turnedClockwise(buttontel);
+    showHeading();
   }
 
-  // The heading is never drawn, so the cell the cursor stands on must stand out: the cell it
-  // leaves takes the look of a visited one, and a step against a wall replays the current cell
-  // where it is.
+  // The cell the cursor leaves takes the look of a visited one. A step against a wall replays
+  // the current cell where it is, and the pointer bumps into the wall.
   void onL29ForwardClick() {
     m.playSound("sndBip");
     m.clip("button1").gotoAndPlay(kDarkTransition);
     if (int next = kTrack[rem1][buttontel - 1]; next != 0) {
       m.clip(cellName(rem1)).gotoAndStop(kVisitedLabel);
       rem1 = next;
+    } else {
+      m.clip(kPointer29).gotoAndPlay(kBumpLabel);
     }
+    showHeading();
     m.clip(cellName(rem1)).gotoAndPlay(kArrivalFrame);
     blokArray[rem1] = 1;
     if (trackVisited()) m.levelsuccess = true;
+  }
+
+  // The pointer on the cursor's cell points along the heading.
+  void showHeading() {
+    const DisplayObject& cell = m.obj(cellName(rem1));
+    DisplayObject& pointer = m.obj(kPointer29);
+    pointer.setX(cell.x());
+    pointer.setY(cell.y());
+    pointer.setRotation(headingDegrees(buttontel));
   }
 
   bool trackVisited() {
@@ -359,15 +403,16 @@ class Track : public Level {
   }
 
   int rem1 = kStartCell;                    // the cell the cursor stands on
-  int buttontel = kLeft;                    // the unseen heading
+  int buttontel = kLeft;                    // the heading
   std::array<int, kCells + 1> blokArray{};  // 1 for each cell visited, by cell number
 };
 
-constexpr Names kNames29[] = {{"button1"}, {"button2"}, {"lv29"}, {"b", 1, kCells}};
+constexpr Names kNames29[] = {{"button1"}, {"button2"}, {"lv29"}, {kPointer29}, {"b", 1, kCells}};
 constexpr FrameUse kFrames29[] = {{{"button", 1, 2}, kDarkTransition},
                                   {{"b", 1, kCells}, nullptr, kArrivalFrame},
                                   {{"b", kStartCell, kStartCell}, nullptr, kStartCellFrame},
-                                  {{"b", 1, kCells}, kVisitedLabel}};
+                                  {{"b", 1, kCells}, kVisitedLabel},
+                                  {{kPointer29}, kBumpLabel}};
 const LevelRegistration level29(29, {makeLevel<Track>, {kNames29, kFrames29}, {}});
 
 }  // namespace

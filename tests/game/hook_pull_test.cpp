@@ -166,7 +166,53 @@ TEST_F(HookPull, Level3CeilingWaitsThirtyFramesThenLowersWithTheThree) {
   EXPECT_EQ(y("plafond"), 0);
 }
 
+// ---- Levels 9 and 21: the lamp at the hook ----
+
+struct LampCase {
+  const char* name;
+  int level;
+  const char* lamp;
+};
+
+class HookLamp : public HookPull, public ::testing::WithParamInterface<LampCase> {};
+
+// Lit exactly where letting go hangs the digit, judged at the finger as the release is; gone once
+// the digit hangs.
+TEST_P(HookLamp, LightsOnlyWhileALetGoWouldHang) {
+  const LampCase& c = GetParam();
+  const std::string lamp = c.lamp;
+  startLevel(c.level);
+  play("expect " + lamp + ".visible 1\nexpect " + lamp + ".frame 1");
+  play("press drie\nmove 0 -200\nexpect " + lamp + ".frame 1");
+  play("move 29.5 -400\nexpect " + lamp + ".frame 2");
+  play("move 30 -400\nexpect " + lamp + ".frame 1");
+  play("move 0 -300\nexpect " + lamp + ".frame 1");
+  play("move 0 -300.5\nexpect " + lamp + ".frame 2");
+  play("release 0 -300.5\nexpect " + lamp + ".frame 1\nframes 1");
+  EXPECT_EQ(y("drie"), kHungDigit);
+  play("expect " + lamp + ".visible 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels9And21, HookLamp,
+                         ::testing::Values(LampCase{"Level9", 9, "lamp9"}, LampCase{"Level21", 21, "lv21"}),
+                         [](const ::testing::TestParamInfo<LampCase>& p) { return p.param.name; });
+
 // ---- Level 9: the pull ----
+
+// The finish line and the pull cue come with the hang. The line is where the ceiling's edge is
+// when the finger is one unit short of the finish: the edge is brought onto it.
+TEST_F(HookPull, Level9FinishLineMarksWhereThePullBringsTheCeilingsEdge) {
+  startLevel(9);
+  play("expect lv9.visible 0\nexpect trek9.visible 0");
+  hangDigit();
+  play("expect lv9.visible 1\nexpect trek9.visible 1");
+  const double ceilingHalf = game().obj("plafond").height() / 2;
+  EXPECT_EQ(y("trek9"), y("plafond") + ceilingHalf);
+  play("press drie\nmove 0 429");
+  EXPECT_EQ(y("plafond") + ceilingHalf, y("lv9") - 1);
+  EXPECT_EQ(y("trek9"), y("plafond") + ceilingHalf);  // the cue hangs from the moving edge
+  EXPECT_LT(y("lv9"), y("drie"));
+}
 
 TEST_F(HookPull, Level9SpringBackEndsOnTheHangYAndAPressStopsIt) {
   startLevel(9);
@@ -272,12 +318,26 @@ INSTANTIATE_TEST_SUITE_P(Level21, TailWindow,
                                            TailCase{"BelowTheWindow", 100, 0, false}),
                          [](const ::testing::TestParamInfo<TailCase>& p) { return p.param.name; });
 
+// The tail's lamp waits with the hung 2 and lights where letting go of the 1 would hang it: in
+// the window, or above it, where the fall passes through the window.
+TEST_P(TailWindow, TheTailLampLightsExactlyWhereTheOneWouldBeCaught) {
+  const TailCase& c = GetParam();
+  startLevel(21);
+  play("expect staart21.visible 0");
+  hangDigit();
+  play("expect staart21.visible 1\nexpect staart21.frame 1");
+  play("press een\nmove " + at(c.px, c.py) + "\nexpect staart21.frame " + (c.caught ? "2" : "1"));
+  play("release " + at(c.px, c.py) + "\nexpect staart21.frame 1\nframes 60");
+  EXPECT_EQ(value("staart21.visible"), c.caught ? "0" : "1");
+}
+
 // Off the hook the 2 has no tail to catch on; hung again, the window is taken afresh.
 TEST_F(HookPull, Level21TwoTakenOffTheHookCatchesNothingUntilItHangsAgain) {
   startLevel(21);
   hangDigit();
   dragDigitTo("drie", -150, 300);
   EXPECT_FALSE(levelField<bool>("b9state"));
+  play("expect staart21.visible 0\nexpect lv21.visible 1");  // the hook waits again
   dragDigitTo("een", 100, -90);
   play("frames 60");
   EXPECT_FALSE(levelField<bool>("b5state"));

@@ -41,6 +41,26 @@ TEST_F(TurningLine, NothingMovesBeforeTheFirstPressWhichStartsTheLineUp) {
   EXPECT_EQ(count("sound sndBip"), 1);
 }
 
+// The arrow on the head points along the next step: up before the start, turned at once by a
+// press although the line turns only on its next step, and carried along with the head.
+TEST_F(TurningLine, TheHeadsArrowShowsTheNextStepBeforeItIsTaken) {
+  startLevel();
+  const DisplayObject& arrow = game().obj("kop6");
+  auto expectArrow = [&](const std::string& block, double degrees) {
+    EXPECT_EQ(arrow.x(), game().obj(block).x());
+    EXPECT_EQ(arrow.y(), game().obj(block).y());
+    EXPECT_EQ(arrow.rotation(), degrees);
+  };
+  expectArrow("blok43", 0);
+  play("tap button1\nframes 5\ntap button1");
+  expectArrow("blok43", 90);
+  play("frames 5");
+  expectHead(4, 4);
+  expectArrow("blok44", 90);
+  play("tap button1\ntap button1\ntap button1");
+  expectArrow("blok44", 0);  // three more turns: a full turn, up again
+}
+
 // A turn never restarts the ten-frame count: a press five frames into a step turns the very next
 // step, five frames later; four presses inside one step are a full turn.
 struct TurnCase {
@@ -219,7 +239,12 @@ class Track : public GameTest {
 TEST_F(Track, TurnsNeitherMoveNorMarkAndFourAreAFullTurn) {
   startLevel();
   play("expect b14.frame 11\nexpect b13.frame 1");
-  play(repeated("tap button2", 4) + "expect button2.frame 2");
+  const DisplayObject& pointer = game().obj("pijl29");
+  EXPECT_EQ(pointer.rotation(), 270);  // the pointer shows the start heading, left
+  play("tap button2");
+  EXPECT_EQ(pointer.rotation(), 0);  // and turns with the button at once
+  play(repeated("tap button2", 3) + "expect button2.frame 2");
+  EXPECT_EQ(pointer.rotation(), 270);
   EXPECT_EQ(levelField<int>("buttontel"), 4);
   EXPECT_EQ(levelField<int>("rem1"), 14);
   EXPECT_EQ(visited(), 1);
@@ -231,7 +256,8 @@ TEST_F(Track, TurnsNeitherMoveNorMarkAndFourAreAFullTurn) {
 }
 
 // A step forward follows the track where it goes on in the heading; against a wall the cursor
-// stays and its cell replays, so the player sees the press was taken.
+// stays, its cell replays and the pointer bumps into the wall, so the player sees the press was
+// taken and refused.
 struct StepCase {
   const char* name;
   int from, heading, to;
@@ -248,6 +274,11 @@ TEST_P(TrackSteps, ForwardFollowsTheTrackOrStaysAtAWall) {
   EXPECT_EQ(levelField<int>("rem1"), c.to);
   EXPECT_EQ(levelArray("blokArray")[c.to], 1);
   if (c.from != c.to) play("expect b" + std::to_string(c.from) + ".frame 12");
+  const DisplayObject& pointer = game().obj("pijl29");
+  EXPECT_EQ(pointer.x(), game().obj("b" + std::to_string(c.to)).x());
+  EXPECT_EQ(pointer.y(), game().obj("b" + std::to_string(c.to)).y());
+  EXPECT_EQ(pointer.rotation(), (c.heading - 1) * 90);
+  play(std::string("expect pijl29.frame ") + (c.from == c.to ? "2" : "1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level29, TrackSteps,
