@@ -3,6 +3,7 @@
 // falls in its window; a miss leaves it where it snapped, ready for another try. Level 28 has a
 // box that chases the finger and grows while the finger keeps diagonally away from it.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -247,6 +248,8 @@ class FishTails : public SnapDragLevel {
 constexpr double kChaseDivisor = 32;  // each move takes the box a 32nd of the way to the finger
 constexpr int kQualifyingMoves = 5;   // moves in a row, diagonally away, for one growth
 constexpr double kGrowth = 3;
+// Growths from the start size to the one past the limit: about six seconds of steady circling.
+constexpr int kGrowthsToFill = 50;
 constexpr int kGlideSteps = 9;  // the glide back holds ten positions, index 9 down to 0
 
 class ChaseBox : public Level {
@@ -263,9 +266,17 @@ class ChaseBox : public Level {
     surface.setWidth(600);
     surface.setHeight(2 * m.sceneschermhoogte);
     myfact = sceneRatio();
-    // The box is drawn over the touch surface; a press on it must reach the surface, which is
-    // where the first hint sends the player.
-    m.obj("blok").setTouchable(false);
+    // The box starts half a growth past a whole number of growths short of the limit, so the
+    // last of them crosses it on every screen. The marks of the size to reach stand either side
+    // of the box, that limit apart.
+    const double limit = widthLimit();
+    DisplayObject& box = m.obj("blok");
+    box.setWidth(limit - kGrowth * (kGrowthsToFill - 0.5));
+    box.setHeight(box.width() * myfact);
+    m.obj("doel").setWidth(limit);
+    // The box and its marks are drawn over the touch surface; a press on them must reach the
+    // surface, which is where the first hint sends the player.
+    for (const char* picture : {"blok", "doel", "lv28"}) m.obj(picture).setTouchable(false);
     listen("swipevlak", Ev::Press, "L18startDrag", [this] { L18startDrag(); });
     listen("swipevlak", Ev::Release, "L18stopDrag", [this] { L18stopDrag(); });
     // A finger lifted over the quit or hint control lets go of the box too.
@@ -274,12 +285,18 @@ class ChaseBox : public Level {
 
   // Until the glide ends each frame puts the box back on it, a new chase or not.
   void step() override {
-    if (!b1state) return;
     DisplayObject& box = m.obj("blok");
-    box.setX(tweenarray[buttontel]);
-    box.setY(tweenarray2[buttontel]);
-    --buttontel;
-    if (buttontel == -1) b1state = false;
+    if (b1state) {
+      box.setX(tweenarray[buttontel]);
+      box.setY(tweenarray2[buttontel]);
+      --buttontel;
+      if (buttontel == -1) b1state = false;
+    }
+    // The marks of the size to reach go where the box goes; once it fills the screen, they go.
+    DisplayObject& goal = m.obj("doel");
+    goal.setX(box.x());
+    goal.setY(box.y());
+    if (m.levelsuccess) goal.setVisible(false);
   }
 
   void tearDown() override { m.obj("lv28").setVisible(false); }
@@ -304,6 +321,12 @@ class ChaseBox : public Level {
   double sceneRatio() const {
     const double width = m.sceneScherm->width();
     return width > 0 ? m.sceneScherm->height() / width : 2;
+  }
+
+  // The width past which the box fills the screen: wider than H, or taller than 2H.
+  double widthLimit() const {
+    const double h = m.sceneschermhoogte;
+    return std::min(h, 2 * h / myfact);
   }
 
   void growBox(DisplayObject& box) {
@@ -340,7 +363,9 @@ class ChaseBox : public Level {
     if (rem1 >= kQualifyingMoves) growBox(box);
   }
 
+  // The circling finger drawn round the box shows while no finger is down.
   void L18startDrag() {
+    m.obj("lv28").setVisible(false);
     rem1 = 0;
     listen(m, Ev::Move, "L18MouseMove", [this](const Event&) { L18MouseMove(); });
   }
@@ -349,6 +374,7 @@ class ChaseBox : public Level {
   // centre out to where it is, played from the far end.
   void L18stopDrag() {
     unlisten(m, Ev::Move, "L18MouseMove");
+    m.obj("lv28").setVisible(true);
     rem1 = 0;
     DisplayObject& box = m.obj("blok");
     for (int i = 0; i <= kGlideSteps; ++i) {
@@ -374,7 +400,7 @@ class ChaseBox : public Level {
 constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, {"s2"}, {"s5"}, {"lv25"}};
 const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, {}}, {}});
 
-constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"lv28"}};
+constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {

@@ -135,9 +135,11 @@ TEST_F(DragFitBox, Level28PressOnTheBoxStartsTheChase) {
 // Lifted over a control, the finger lets go of the box all the same: it glides back.
 TEST_F(DragFitBox, Level28AFingerLiftedOverTheQuitControlLetsGo) {
   startLevel(28);
-  play("press blok\nmove 64 -96\nrelease quitbutton");
+  play("expect lv28.visible 1\npress blok\nmove 64 -96\nexpect lv28.visible 0\nrelease quitbutton");
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L18MouseMove"));
   EXPECT_TRUE(levelField<bool>("b1state"));
+  // The circling finger drawn round the box is back once the finger is up.
+  play("expect lv28.visible 1");
 }
 
 TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
@@ -175,35 +177,51 @@ TEST_F(DragFitBox, Level28GlidesBackToTheMiddleInTenFramesKeepingItsSize) {
   EXPECT_DOUBLE_EQ(box().width(), width);
 }
 
-// The box takes the screen's shape, and the growth past the limit fills the screen at once.
+// The box takes the screen's shape, starts fifty growths short of the limit, which its marks show,
+// and the growth past the limit fills the screen at once.
 struct ScreenCase {
   const char* name;
-  int height;     // on a 600-wide screen; half of it is H
-  double ratio;   // the box's height to its width
-  double before;  // a width one growth short of the limit
+  int height;    // on a 600-wide screen; half of it is H
+  double ratio;  // the box's height to its width
+  double limit;  // the width past which the box fills the screen
 };
 
-class DragFitBoxScreens : public DragFitBox, public ::testing::WithParamInterface<ScreenCase> {};
+class DragFitBoxScreens : public DragFitBox, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void growOnce() {
+    for (int i = 0; i < 5; ++i) moveBy(40, 40);
+  }
+};
 
-TEST_P(DragFitBoxScreens, Level28FillsTheScreenPastTheLimit) {
+TEST_P(DragFitBoxScreens, Level28FiftyGrowthsFillTheScreen) {
   const ScreenCase& c = GetParam();
   startLevel(28, c.height);
   EXPECT_DOUBLE_EQ(levelField<double>("myfact"), c.ratio);
-  box().setWidth(c.before);
+  EXPECT_DOUBLE_EQ(session->lookup("doel")->width(), c.limit);
+  EXPECT_NEAR(box().height(), box().width() * c.ratio, 1e-9);
   play("press 100 100");
-  for (int i = 0; i < 5; ++i) moveBy(40, 40);
+  for (int i = 0; i < 49; ++i) growOnce();
+  EXPECT_LT(box().width(), c.limit);
+  play("frames 1\nexpect lvl 28");
+  // The marks of the size to reach stay with the box as it is chased.
+  EXPECT_DOUBLE_EQ(session->lookup("doel")->x(), box().x());
+  EXPECT_DOUBLE_EQ(session->lookup("doel")->y(), box().y());
+  growOnce();
   const double side = 2.5 * (c.height / 2);
   EXPECT_DOUBLE_EQ(box().width(), side);
   EXPECT_DOUBLE_EQ(box().height(), side);
   expectAt("blok", 0, 0);
-  play("frames 1\nexpect lvl 29\nframes 29\nexpect frame l28\nframes 1\nexpect frame l29");
+  play(
+      "frames 1\nexpect lvl 29\nexpect doel.visible 0\nframes 29\nexpect frame l28\nframes 1\nexpect frame "
+      "l29");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DragFitBoxScreens,
-                         ::testing::Values(ScreenCase{"Phone1to2TallerThanTheScreen", 1200, 2, 598},
-                                           ScreenCase{"Tablet4to3WiderThanHalfTheHeight", 800, 800.0 / 600,
-                                                      398}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DragFitBoxScreens,
+    ::testing::Values(ScreenCase{"Phone1to2TallerThanTheScreen", 1200, 2, 600},
+                      ScreenCase{"Tablet4to3WiderThanHalfTheHeight", 800, 800.0 / 600, 400},
+                      ScreenCase{"Phone11to5TallerBeforeWiderThanH", 1320, 1320.0 / 600, 600}),
+    [](const ::testing::TestParamInfo<ScreenCase>& p) { return p.param.name; });
 
 // ---- Level 30 ----
 
