@@ -22,12 +22,18 @@ struct Window {
   double left, right, top, bottom;
 };
 
-bool holds(const Window& w, const DisplayObject& o) {
-  return o.x() > w.left && o.x() < w.right && o.y() > w.top && o.y() < w.bottom;
+bool holds(const Window& w, double x, double y) {
+  return x > w.left && x < w.right && y > w.top && y < w.bottom;
 }
+bool holds(const Window& w, const DisplayObject& o) { return holds(w, o.x(), o.y()); }
 
 // The nearest grid point, halves going up toward plus infinity: -7.5 steps lands on -7.
 double snapped(double v, int grid) { return grid * std::floor(v / grid + 0.5); }
+
+// Whether the object, let go where it is now, would snap into the window.
+bool wouldSnapInto(const Window& w, const DisplayObject& o, int grid) {
+  return holds(w, snapped(o.x(), grid), snapped(o.y(), grid));
+}
 
 // One draggable object: the names of its handlers, its grid, and its place in its level's list.
 struct Draggable {
@@ -60,6 +66,9 @@ class SnapDragLevel : public Level {
 
  protected:
   virtual void dropped(int index) = 0;
+  // What the level shows while an object is held: when it is taken, and after each move.
+  virtual void taken(int) {}
+  virtual void carried(int) {}
 
   void listenToDrag(const Draggable& d) {
     listen(d.object, Ev::Press, d.start, [this, &d] { startDrag(d); });
@@ -81,10 +90,12 @@ class SnapDragLevel : public Level {
     DisplayObject& o = m.obj(d.object);
     o.setX(m.sceneScherm->mouseX());
     o.setY(m.sceneScherm->mouseY());
+    carried(d.index);
   }
 
   void startDrag(const Draggable& d) {
     listen(m, Ev::Move, d.move, [this, &d](const Event&) { followPointer(d); });
+    taken(d.index);
   }
 
   void stopDrag(const Draggable& d) {
@@ -109,6 +120,9 @@ constexpr int kSheetGrid = 20;
 const Window kTwoWindow{-145, -135, 135, 145};
 const Window kFiveWindow{135, 145, -185, -175};
 const Draggable kSheet{"vlak", "L46startDrag", "L46stopDrag", "L464onMouseMove", kSheetGrid, 0};
+// An outline lights while the sheet, let go there, would place its digit.
+constexpr int kOutlinePlain = 1;
+constexpr int kOutlineLit = 2;
 
 class SheetFit : public SnapDragLevel {
  public:
@@ -117,6 +131,8 @@ class SheetFit : public SnapDragLevel {
   void setUp() override {
     b1state = false;
     b2state = false;
+    m.clip("s2").gotoAndStop(kOutlinePlain);
+    m.clip("s5").gotoAndStop(kOutlinePlain);
     listenToDrag(kSheet);
   }
 
@@ -128,7 +144,17 @@ class SheetFit : public SnapDragLevel {
   }
 
  private:
+  void carried(int) override {
+    lightOutline("s2", !b1state && wouldSnapInto(kTwoWindow, m.obj("vlak"), kSheetGrid));
+    lightOutline("s5", !b2state && wouldSnapInto(kFiveWindow, m.obj("vlak"), kSheetGrid));
+  }
+  void lightOutline(const char* outline, bool lit) {
+    m.clip(outline).gotoAndStop(lit ? kOutlineLit : kOutlinePlain);
+  }
+
   void dropped(int) override {
+    lightOutline("s2", false);
+    lightOutline("s5", false);
     placeDigit(b1state, kTwoWindow, "deelvlak2", "s2");
     placeDigit(b2state, kFiveWindow, "deelvlak5", "s5");
     if (b1state && b2state) m.levelsuccess = true;
@@ -398,7 +424,8 @@ class ChaseBox : public Level {
 };
 
 constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, {"s2"}, {"s5"}, {"lv25"}};
-const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, {}}, {}});
+constexpr FrameUse kFrames25[] = {{{"s2"}, nullptr, kOutlineLit}, {{"s5"}, nullptr, kOutlineLit}};
+const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, kFrames25}, {}});
 
 constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});

@@ -115,6 +115,17 @@ TEST_F(DragFit, Level25PlacesEachDigitOnceInEitherOrder) {
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L464onMouseMove"));
 }
 
+// An outline is lit while a release would place its digit there, and only then.
+TEST_F(DragFit, Level25OutlineLightsWhileTheSheetWouldFitThere) {
+  startLevel(25);
+  play("press vlak\nmove -131 149\nexpect s2.frame 2\nexpect s5.frame 1");
+  play("move -129 140\nexpect s2.frame 1");
+  play("move 149 -171\nexpect s5.frame 2\nexpect s2.frame 1");
+  play("release\nexpect s5.frame 1\nexpect s5.visible 0");
+  // A placed digit's outline stays dark when the sheet comes back over it.
+  play("press vlak\nmove 140 -180\nexpect s5.frame 1\nmove -140 140\nexpect s2.frame 2");
+}
+
 // ---- Level 28 ----
 
 class DragFitBox : public DragFit {
