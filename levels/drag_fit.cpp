@@ -183,6 +183,13 @@ const FourDraggables kBall = numberedDraggables("bol", "L30", kBallGrid);
 const Window kRingWindow[kBalls] = {
     {-205, -195, -205, -195}, {-205, -195, -45, -35}, {55, 65, -85, -75}, {-45, -35, 55, 65}};
 const char* const kClearedByLanding[kBalls] = {"bars1", "bars2", nullptr, "bol5"};
+// The drawn radius of bol1 .. bol5: the ball, the three rings and the last ring.
+constexpr double kDrawnRadius[kBalls + 1] = {24, 39, 54, 69, 84};
+// The refusal mark's ring is drawn this wide; it is scaled to the ball it stands round.
+constexpr double kRefusalRadius = 40;
+constexpr int kRefusalShown = 2;
+
+std::string ballName(int index) { return "bol" + std::to_string(index + 1); }
 
 class BallsInRings : public SnapDragLevel {
  public:
@@ -194,6 +201,7 @@ class BallsInRings : public SnapDragLevel {
     m.obj("bars1").setVisible(false);
     m.obj("bars2").setVisible(false);
     m.obj("bol5").setVisible(true);
+    m.obj("nee").setTouchable(false);
     listenToDrag(kBall[0]);
   }
 
@@ -202,7 +210,10 @@ class BallsInRings : public SnapDragLevel {
  private:
   // A ball that lands fills the ring it lands in, and that ring is the next ball.
   void dropped(int index) override {
-    if (!landed(kBall[index], kRingWindow[index])) return;
+    if (!landed(kBall[index], kRingWindow[index])) {
+      if (overARing(index)) refuse(index);
+      return;
+    }
     if (kClearedByLanding[index]) m.obj(kClearedByLanding[index]).setVisible(false);
     if (index + 1 == kBalls) {
       m.levelsuccess = true;
@@ -211,6 +222,29 @@ class BallsInRings : public SnapDragLevel {
     const Draggable& next = kBall[index + 1];
     m.objIn(next.object, "midden").setAlpha(1);
     listenToDrag(next);
+  }
+
+  // Whether the ball, missed, lies in one of the rings still to come (its own one included).
+  bool overARing(int index) {
+    const DisplayObject& ball = m.obj(ballName(index));
+    for (int ring = index + 1; ring <= kBalls; ++ring) {
+      const DisplayObject& r = m.obj(ballName(ring));
+      if (r.visible() && std::hypot(ball.x() - r.x(), ball.y() - r.y()) < kDrawnRadius[ring]) return true;
+    }
+    return false;
+  }
+
+  // A ring that does not take the ball says so: a mark round the ball shakes and fades, and the
+  // ball stays where it was let go.
+  void refuse(int index) {
+    const DisplayObject& ball = m.obj(ballName(index));
+    Clip& mark = m.clip("nee");
+    mark.setX(ball.x());
+    mark.setY(ball.y());
+    const double scale = (kDrawnRadius[index] + 10) / kRefusalRadius;
+    mark.setScaleX(scale);
+    mark.setScaleY(scale);
+    mark.gotoAndPlay(kRefusalShown);
   }
 };
 
@@ -431,8 +465,9 @@ constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {
-    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"lv30"}};
-const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, {}}, {}});
+    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"nee"}, {"lv30"}};
+constexpr FrameUse kFrames30[] = {{{"nee"}, nullptr, kRefusalShown}};
+const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, kFrames30}, {}});
 
 constexpr Names kNames42[] = {
     {"vin", 1, kTails}, {"vis", 1, kTails}, {"vis", 1, kTails, 0, "/bek"}, {"lv33"}};

@@ -270,6 +270,39 @@ TEST_F(DragFit, Level30FourthLandingClearsTheLastRingAndSolves) {
   for (const char* ball : {"bol1", "bol2", "bol3", "bol4"}) EXPECT_FALSE(listened(ball)) << ball;
 }
 
+// A ball let go in a ring that does not take it is marked as refused, where it stands; a ball let
+// go beside the rings, or taken by its ring, is not.
+struct RefusalCase {
+  const char* name;
+  const char* drops;  // after the first ball has landed, when `landedFirst`
+  bool landedFirst;
+  bool refused;
+  double x, y;  // where the mark then stands
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class DragFitRefusals : public DragFit, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(DragFitRefusals, Level30MarksABallARingDoesNotTake) {
+  const RefusalCase& c = GetParam();
+  startLevel(30);
+  if (c.landedFirst) play(dropAt("bol1", -200, -200));
+  play(std::string(c.drops) + "expect nee.frame " + (c.refused ? "2" : "1"));
+  if (c.refused) expectAt("nee", c.x, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DragFitRefusals,
+    ::testing::Values(
+        RefusalCase{"BallInTheBiggestRing", "press bol1\nmove 60 -80\nrelease\n", false, true, 60, -80},
+        RefusalCase{"BallOffCentreInItsOwnRing", "press bol1\nmove -180 -200\nrelease\n", false, true, -180,
+                    -200},
+        RefusalCase{"BallBesideTheRings", "press bol1\nmove 200 200\nrelease\n", false, false, 0, 0},
+        RefusalCase{"BallIntoItsRing", "press bol1\nmove -200 -200\nrelease\n", false, false, 0, 0},
+        RefusalCase{"FilledRingInTheLastRing", "press bol2\nmove -40 60\nrelease\n", true, true, -40, 60}),
+    [](const ::testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
+
 // ---- Level 42 ----
 
 TEST_F(DragFit, Level42TailFitsOnlyItsOwnFish) {
