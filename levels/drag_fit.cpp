@@ -268,6 +268,7 @@ class FishTails : public SnapDragLevel {
   void setUp() override {
     for (int i = 0; i < kTails; ++i) {
       tailPlaced(i) = false;
+      m.objIn(fishName(i), "licht").setVisible(false);
       listenToDrag(kTail[i]);
     }
   }
@@ -285,7 +286,11 @@ class FishTails : public SnapDragLevel {
   }
 
  private:
+  // A tail in hand lights the space it belongs to, until it is let go.
+  void taken(int index) override { m.objIn(fishName(index), "licht").setVisible(true); }
+
   void dropped(int index) override {
+    m.objIn(fishName(index), "licht").setVisible(false);
     if (!landed(kTail[index], kTailWindow[index])) return;
     tailPlaced(index) = true;
     m.objIn(fishName(index), "bek").setVisible(false);
@@ -469,8 +474,11 @@ constexpr Names kNames30[] = {
 constexpr FrameUse kFrames30[] = {{{"nee"}, nullptr, kRefusalShown}};
 const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, kFrames30}, {}});
 
-constexpr Names kNames42[] = {
-    {"vin", 1, kTails}, {"vis", 1, kTails}, {"vis", 1, kTails, 0, "/bek"}, {"lv33"}};
+constexpr Names kNames42[] = {{"vin", 1, kTails},
+                              {"vis", 1, kTails},
+                              {"vis", 1, kTails, 0, "/bek"},
+                              {"vis", 1, kTails, 0, "/licht"},
+                              {"lv33"}};
 const LevelRegistration level42(42, {makeLevel<FishTails>, {kNames42, {}}, {}});
 
 }  // namespace

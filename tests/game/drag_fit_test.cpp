@@ -316,6 +316,16 @@ TEST_F(DragFit, Level42TailFitsOnlyItsOwnFish) {
   EXPECT_FALSE(listened("vin1"));
 }
 
+// A tail in hand lights its own fish's slot only, and only while it is held, dropped right or not.
+TEST_F(DragFit, Level42TailInHandLightsItsOwnSlot) {
+  startLevel(42);
+  play("press vin3\nmove 0 0");
+  for (int i = 1; i <= 4; ++i)
+    play("expect vis" + std::to_string(i) + "/licht.visible " + (i == 3 ? "1" : "0"));
+  play("release\nexpect vis3/licht.visible 0");
+  play(dropAt("vin3", 72, 0) + "expect vis3/licht.visible 0\nexpect vis3/bek.visible 0");
+}
+
 TEST_F(DragFit, Level42FourthTailSolvesAndClearsThePond) {
   startLevel(42);
   play(dropAt("vin4", 0, 72) + dropAt("vin2", 0, -72) + dropAt("vin3", 72, 0) + "frames 1\nexpect lvl 42");
