@@ -30,6 +30,8 @@ constexpr int kSlipHidden = 1;
 constexpr int kSlipShown = 2;
 // Level 49's answered arrow flashes from this frame on.
 constexpr int kArrowFlash = 2;
+// Level 49's trail shows frame N + 1 with N arrows answered.
+constexpr int kTrailDark = 1;
 
 std::string symbolName(int n) { return "s" + std::to_string(n); }
 
@@ -127,25 +129,42 @@ class ShrinkingChain : public ArrowChain {
   }
 };
 
-// Level 49 only flashes each answered arrow and leaves the chain as it is after a wrong press.
+// Level 49 only flashes each answered arrow and leaves the chain as it is after a wrong press. The
+// trail under the beads, apart from them, lights the answered part and goes dark at a slip.
 class FlashingChain : public ArrowChain {
  public:
   explicit FlashingChain(Main& main) : ArrowChain(main, kChain49) {}
 
   void setUp() override {
     listenToDirectionButtons("onL49ButtonClick", [this](const Event& e) { onL49ButtonClick(e); });
+    m.obj("next").setTouchable(false);
+    showProgress();
   }
 
   void tearDown() override {
-    m.obj("lv17").setVisible(false);
+    for (const char* picture : {"lv17", "trail", "next"}) m.obj(picture).setVisible(false);
     hideDirectionButtons();
     for (int i = 1; i <= chainLength(); ++i) m.obj(symbolName(i)).setVisible(false);
   }
 
  private:
   void onL49ButtonClick(const Event& e) { pressArrowButton(e); }
-  void answerArrow() override { m.clip(symbolName(buttontel)).gotoAndPlay(kArrowFlash); }
-  void restartChain() override {}
+  void answerArrow() override {
+    m.clip(symbolName(buttontel)).gotoAndPlay(kArrowFlash);
+    showProgress();
+  }
+  void restartChain() override { showProgress(); }
+
+  // The chain lit up to the last answered bead, and a ring round the one to answer next.
+  void showProgress() {
+    m.clip("trail").gotoAndStop(kTrailDark + buttontel);
+    DisplayObject& next = m.obj("next");
+    next.setVisible(buttontel < chainLength());
+    if (!next.visible()) return;
+    const DisplayObject& bead = m.obj(symbolName(buttontel + 1));
+    next.setX(bead.x());
+    next.setY(bead.y());
+  }
 };
 
 // ---- Level 23: remember the balls ----
@@ -330,9 +349,11 @@ constexpr FrameUse kFrames23[] = {{{"bollen"}, nullptr, kStages},
 static_assert(kStages == 9, "the meter's falls above run from the second stage to the last");
 const LevelRegistration level23(23, {makeLevel<BallMemory>, {kNames23, kFrames23}, {}});
 
-constexpr Names kNames49[] = {
-    {"lv17"}, {"miss"}, {"chainstart"}, {"button", 1, kDirectionButtons}, {"s", 1, kArrows49}};
-constexpr FrameUse kFrames49[] = {{{"miss"}, nullptr, kSlipShown},
+constexpr Names kNames49[] = {{"lv17"},           {"trail"},      {"next"},
+                              {"miss"},           {"chainstart"}, {"button", 1, kDirectionButtons},
+                              {"s", 1, kArrows49}};
+constexpr FrameUse kFrames49[] = {{{"trail"}, nullptr, kTrailDark + kArrows49},
+                                  {{"miss"}, nullptr, kSlipShown},
                                   {{"chainstart"}, nullptr, kSlipShown},
                                   {{"button", 1, kDirectionButtons}, kToDark},
                                   {{"s", 1, kArrows49}, nullptr, kArrowFlash}};

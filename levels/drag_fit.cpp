@@ -3,6 +3,7 @@
 // falls in its window; a miss leaves it where it snapped, ready for another try. Level 28 has a
 // box that chases the finger and grows while the finger keeps diagonally away from it.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -21,12 +22,18 @@ struct Window {
   double left, right, top, bottom;
 };
 
-bool holds(const Window& w, const DisplayObject& o) {
-  return o.x() > w.left && o.x() < w.right && o.y() > w.top && o.y() < w.bottom;
+bool holds(const Window& w, double x, double y) {
+  return x > w.left && x < w.right && y > w.top && y < w.bottom;
 }
+bool holds(const Window& w, const DisplayObject& o) { return holds(w, o.x(), o.y()); }
 
 // The nearest grid point, halves going up toward plus infinity: -7.5 steps lands on -7.
 double snapped(double v, int grid) { return grid * std::floor(v / grid + 0.5); }
+
+// Whether the object, let go where it is now, would snap into the window.
+bool wouldSnapInto(const Window& w, const DisplayObject& o, int grid) {
+  return holds(w, snapped(o.x(), grid), snapped(o.y(), grid));
+}
 
 // One draggable object: the names of its handlers, its grid, and its place in its level's list.
 struct Draggable {
@@ -59,6 +66,9 @@ class SnapDragLevel : public Level {
 
  protected:
   virtual void dropped(int index) = 0;
+  // What the level shows while an object is held: when it is taken, and after each move.
+  virtual void taken(int) {}
+  virtual void carried(int) {}
 
   void listenToDrag(const Draggable& d) {
     listen(d.object, Ev::Press, d.start, [this, &d] { startDrag(d); });
@@ -80,10 +90,12 @@ class SnapDragLevel : public Level {
     DisplayObject& o = m.obj(d.object);
     o.setX(m.sceneScherm->mouseX());
     o.setY(m.sceneScherm->mouseY());
+    carried(d.index);
   }
 
   void startDrag(const Draggable& d) {
     listen(m, Ev::Move, d.move, [this, &d](const Event&) { followPointer(d); });
+    taken(d.index);
   }
 
   void stopDrag(const Draggable& d) {
@@ -108,6 +120,9 @@ constexpr int kSheetGrid = 20;
 const Window kTwoWindow{-145, -135, 135, 145};
 const Window kFiveWindow{135, 145, -185, -175};
 const Draggable kSheet{"vlak", "L46startDrag", "L46stopDrag", "L464onMouseMove", kSheetGrid, 0};
+// An outline lights while the sheet, let go there, would place its digit.
+constexpr int kOutlinePlain = 1;
+constexpr int kOutlineLit = 2;
 
 class SheetFit : public SnapDragLevel {
  public:
@@ -116,6 +131,8 @@ class SheetFit : public SnapDragLevel {
   void setUp() override {
     b1state = false;
     b2state = false;
+    m.clip("s2").gotoAndStop(kOutlinePlain);
+    m.clip("s5").gotoAndStop(kOutlinePlain);
     listenToDrag(kSheet);
   }
 
@@ -127,7 +144,17 @@ class SheetFit : public SnapDragLevel {
   }
 
  private:
+  void carried(int) override {
+    lightOutline("s2", !b1state && wouldSnapInto(kTwoWindow, m.obj("vlak"), kSheetGrid));
+    lightOutline("s5", !b2state && wouldSnapInto(kFiveWindow, m.obj("vlak"), kSheetGrid));
+  }
+  void lightOutline(const char* outline, bool lit) {
+    m.clip(outline).gotoAndStop(lit ? kOutlineLit : kOutlinePlain);
+  }
+
   void dropped(int) override {
+    lightOutline("s2", false);
+    lightOutline("s5", false);
     placeDigit(b1state, kTwoWindow, "deelvlak2", "s2");
     placeDigit(b2state, kFiveWindow, "deelvlak5", "s5");
     if (b1state && b2state) m.levelsuccess = true;
@@ -156,6 +183,13 @@ const FourDraggables kBall = numberedDraggables("bol", "L30", kBallGrid);
 const Window kRingWindow[kBalls] = {
     {-205, -195, -205, -195}, {-205, -195, -45, -35}, {55, 65, -85, -75}, {-45, -35, 55, 65}};
 const char* const kClearedByLanding[kBalls] = {"bars1", "bars2", nullptr, "bol5"};
+// The drawn radius of bol1 .. bol5: the ball, the three rings and the last ring.
+constexpr double kDrawnRadius[kBalls + 1] = {24, 39, 54, 69, 84};
+// The refusal mark's ring is drawn this wide; it is scaled to the ball it stands round.
+constexpr double kRefusalRadius = 40;
+constexpr int kRefusalShown = 2;
+
+std::string ballName(int index) { return "bol" + std::to_string(index + 1); }
 
 class BallsInRings : public SnapDragLevel {
  public:
@@ -167,6 +201,7 @@ class BallsInRings : public SnapDragLevel {
     m.obj("bars1").setVisible(false);
     m.obj("bars2").setVisible(false);
     m.obj("bol5").setVisible(true);
+    m.obj("nee").setTouchable(false);
     listenToDrag(kBall[0]);
   }
 
@@ -175,7 +210,10 @@ class BallsInRings : public SnapDragLevel {
  private:
   // A ball that lands fills the ring it lands in, and that ring is the next ball.
   void dropped(int index) override {
-    if (!landed(kBall[index], kRingWindow[index])) return;
+    if (!landed(kBall[index], kRingWindow[index])) {
+      if (overARing(index)) refuse(index);
+      return;
+    }
     if (kClearedByLanding[index]) m.obj(kClearedByLanding[index]).setVisible(false);
     if (index + 1 == kBalls) {
       m.levelsuccess = true;
@@ -184,6 +222,29 @@ class BallsInRings : public SnapDragLevel {
     const Draggable& next = kBall[index + 1];
     m.objIn(next.object, "midden").setAlpha(1);
     listenToDrag(next);
+  }
+
+  // Whether the ball, missed, lies in one of the rings still to come (its own one included).
+  bool overARing(int index) {
+    const DisplayObject& ball = m.obj(ballName(index));
+    for (int ring = index + 1; ring <= kBalls; ++ring) {
+      const DisplayObject& r = m.obj(ballName(ring));
+      if (r.visible() && std::hypot(ball.x() - r.x(), ball.y() - r.y()) < kDrawnRadius[ring]) return true;
+    }
+    return false;
+  }
+
+  // A ring that does not take the ball says so: a mark round the ball shakes and fades, and the
+  // ball stays where it was let go.
+  void refuse(int index) {
+    const DisplayObject& ball = m.obj(ballName(index));
+    Clip& mark = m.clip("nee");
+    mark.setX(ball.x());
+    mark.setY(ball.y());
+    const double scale = (kDrawnRadius[index] + 10) / kRefusalRadius;
+    mark.setScaleX(scale);
+    mark.setScaleY(scale);
+    mark.gotoAndPlay(kRefusalShown);
   }
 };
 
@@ -207,6 +268,7 @@ class FishTails : public SnapDragLevel {
   void setUp() override {
     for (int i = 0; i < kTails; ++i) {
       tailPlaced(i) = false;
+      m.objIn(fishName(i), "licht").setVisible(false);
       listenToDrag(kTail[i]);
     }
   }
@@ -224,7 +286,11 @@ class FishTails : public SnapDragLevel {
   }
 
  private:
+  // A tail in hand lights the space it belongs to, until it is let go.
+  void taken(int index) override { m.objIn(fishName(index), "licht").setVisible(true); }
+
   void dropped(int index) override {
+    m.objIn(fishName(index), "licht").setVisible(false);
     if (!landed(kTail[index], kTailWindow[index])) return;
     tailPlaced(index) = true;
     m.objIn(fishName(index), "bek").setVisible(false);
@@ -247,6 +313,8 @@ class FishTails : public SnapDragLevel {
 constexpr double kChaseDivisor = 32;  // each move takes the box a 32nd of the way to the finger
 constexpr int kQualifyingMoves = 5;   // moves in a row, diagonally away, for one growth
 constexpr double kGrowth = 3;
+// Growths from the start size to the one past the limit: about six seconds of steady circling.
+constexpr int kGrowthsToFill = 50;
 constexpr int kGlideSteps = 9;  // the glide back holds ten positions, index 9 down to 0
 
 class ChaseBox : public Level {
@@ -263,9 +331,17 @@ class ChaseBox : public Level {
     surface.setWidth(600);
     surface.setHeight(2 * m.sceneschermhoogte);
     myfact = sceneRatio();
-    // The box is drawn over the touch surface; a press on it must reach the surface, which is
-    // where the first hint sends the player.
-    m.obj("blok").setTouchable(false);
+    // The box starts half a growth past a whole number of growths short of the limit, so the
+    // last of them crosses it on every screen. The marks of the size to reach stand either side
+    // of the box, that limit apart.
+    const double limit = widthLimit();
+    DisplayObject& box = m.obj("blok");
+    box.setWidth(limit - kGrowth * (kGrowthsToFill - 0.5));
+    box.setHeight(box.width() * myfact);
+    m.obj("doel").setWidth(limit);
+    // The box and its marks are drawn over the touch surface; a press on them must reach the
+    // surface, which is where the first hint sends the player.
+    for (const char* picture : {"blok", "doel", "lv28"}) m.obj(picture).setTouchable(false);
     listen("swipevlak", Ev::Press, "L18startDrag", [this] { L18startDrag(); });
     listen("swipevlak", Ev::Release, "L18stopDrag", [this] { L18stopDrag(); });
     // A finger lifted over the quit or hint control lets go of the box too.
@@ -274,12 +350,18 @@ class ChaseBox : public Level {
 
   // Until the glide ends each frame puts the box back on it, a new chase or not.
   void step() override {
-    if (!b1state) return;
     DisplayObject& box = m.obj("blok");
-    box.setX(tweenarray[buttontel]);
-    box.setY(tweenarray2[buttontel]);
-    --buttontel;
-    if (buttontel == -1) b1state = false;
+    if (b1state) {
+      box.setX(tweenarray[buttontel]);
+      box.setY(tweenarray2[buttontel]);
+      --buttontel;
+      if (buttontel == -1) b1state = false;
+    }
+    // The marks of the size to reach go where the box goes; once it fills the screen, they go.
+    DisplayObject& goal = m.obj("doel");
+    goal.setX(box.x());
+    goal.setY(box.y());
+    if (m.levelsuccess) goal.setVisible(false);
   }
 
   void tearDown() override { m.obj("lv28").setVisible(false); }
@@ -304,6 +386,12 @@ class ChaseBox : public Level {
   double sceneRatio() const {
     const double width = m.sceneScherm->width();
     return width > 0 ? m.sceneScherm->height() / width : 2;
+  }
+
+  // The width past which the box fills the screen: wider than H, or taller than 2H.
+  double widthLimit() const {
+    const double h = m.sceneschermhoogte;
+    return std::min(h, 2 * h / myfact);
   }
 
   void growBox(DisplayObject& box) {
@@ -340,7 +428,9 @@ class ChaseBox : public Level {
     if (rem1 >= kQualifyingMoves) growBox(box);
   }
 
+  // The circling finger drawn round the box shows while no finger is down.
   void L18startDrag() {
+    m.obj("lv28").setVisible(false);
     rem1 = 0;
     listen(m, Ev::Move, "L18MouseMove", [this](const Event&) { L18MouseMove(); });
   }
@@ -349,6 +439,7 @@ class ChaseBox : public Level {
   // centre out to where it is, played from the far end.
   void L18stopDrag() {
     unlisten(m, Ev::Move, "L18MouseMove");
+    m.obj("lv28").setVisible(true);
     rem1 = 0;
     DisplayObject& box = m.obj("blok");
     for (int i = 0; i <= kGlideSteps; ++i) {
@@ -372,17 +463,22 @@ class ChaseBox : public Level {
 };
 
 constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, {"s2"}, {"s5"}, {"lv25"}};
-const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, {}}, {}});
+constexpr FrameUse kFrames25[] = {{{"s2"}, nullptr, kOutlineLit}, {{"s5"}, nullptr, kOutlineLit}};
+const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, kFrames25}, {}});
 
-constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"lv28"}};
+constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {
-    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"lv30"}};
-const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, {}}, {}});
+    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"nee"}, {"lv30"}};
+constexpr FrameUse kFrames30[] = {{{"nee"}, nullptr, kRefusalShown}};
+const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, kFrames30}, {}});
 
-constexpr Names kNames42[] = {
-    {"vin", 1, kTails}, {"vis", 1, kTails}, {"vis", 1, kTails, 0, "/bek"}, {"lv33"}};
+constexpr Names kNames42[] = {{"vin", 1, kTails},
+                              {"vis", 1, kTails},
+                              {"vis", 1, kTails, 0, "/bek"},
+                              {"vis", 1, kTails, 0, "/licht"},
+                              {"lv33"}};
 const LevelRegistration level42(42, {makeLevel<FishTails>, {kNames42, {}}, {}});
 
 }  // namespace

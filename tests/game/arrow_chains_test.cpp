@@ -99,9 +99,15 @@ TEST_P(ChainResets, AWrongPressStartsTheChainFromTheFirstArrow) {
     if (w.level == 22) {
       play("expect " + symbol + ".visible 1");  // the whole chain is back
     } else {
-      // The arrows already answered go on with their flash; the rest stay still.
+      // The arrows already answered go on with their flash; the rest stay still, while the light
+      // along the chain goes out and the ring of the next bead is back on the first.
       play("expect " + symbol + ".visible 1\nexpect " + symbol + ".frame " + (i <= w.answered ? "2" : "1"));
     }
+  }
+  if (w.level == 49) {
+    play("expect trail.frame 1");
+    EXPECT_EQ(value("next.x"), value("s1.x"));
+    EXPECT_EQ(value("next.y"), value("s1.y"));
   }
   // The arrow that was next no longer counts; only the first arrow's button does.
   if (chain[w.answered] != chain[0]) play(taps({chain[w.answered]}) + "expect buttontel 0");
@@ -116,6 +122,20 @@ INSTANTIATE_TEST_SUITE_P(ArrowChains, ChainResets,
                            return "Level" + std::to_string(p.param.level) + "After" +
                                   std::to_string(p.param.answered);
                          });
+
+// Level 49 lights its chain from the pin to the last bead answered, and rings the bead to answer
+// next; once the chain is done there is no next bead.
+TEST_F(GameTest, Level49LightsTheAnsweredPartOfTheChain) {
+  start(Start::atLevel(49));
+  for (size_t answered = 0; answered < kChain49.size(); ++answered) {
+    const std::string next = "s" + std::to_string(answered + 1);
+    play("expect trail.frame " + std::to_string(answered + 1) + "\nexpect next.visible 1");
+    EXPECT_EQ(value("next.x"), value(next + ".x")) << next;
+    EXPECT_EQ(value("next.y"), value(next + ".y")) << next;
+    play(taps({kChain49[answered]}));
+  }
+  play("expect trail.frame 17\nexpect next.visible 0");
+}
 
 // ---- Level 23: the patterns ----
 

@@ -115,6 +115,17 @@ TEST_F(DragFit, Level25PlacesEachDigitOnceInEitherOrder) {
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L464onMouseMove"));
 }
 
+// An outline is lit while a release would place its digit there, and only then.
+TEST_F(DragFit, Level25OutlineLightsWhileTheSheetWouldFitThere) {
+  startLevel(25);
+  play("press vlak\nmove -131 149\nexpect s2.frame 2\nexpect s5.frame 1");
+  play("move -129 140\nexpect s2.frame 1");
+  play("move 149 -171\nexpect s5.frame 2\nexpect s2.frame 1");
+  play("release\nexpect s5.frame 1\nexpect s5.visible 0");
+  // A placed digit's outline stays dark when the sheet comes back over it.
+  play("press vlak\nmove 140 -180\nexpect s5.frame 1\nmove -140 140\nexpect s2.frame 2");
+}
+
 // ---- Level 28 ----
 
 class DragFitBox : public DragFit {
@@ -135,9 +146,11 @@ TEST_F(DragFitBox, Level28PressOnTheBoxStartsTheChase) {
 // Lifted over a control, the finger lets go of the box all the same: it glides back.
 TEST_F(DragFitBox, Level28AFingerLiftedOverTheQuitControlLetsGo) {
   startLevel(28);
-  play("press blok\nmove 64 -96\nrelease quitbutton");
+  play("expect lv28.visible 1\npress blok\nmove 64 -96\nexpect lv28.visible 0\nrelease quitbutton");
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L18MouseMove"));
   EXPECT_TRUE(levelField<bool>("b1state"));
+  // The circling finger drawn round the box is back once the finger is up.
+  play("expect lv28.visible 1");
 }
 
 TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
@@ -175,35 +188,51 @@ TEST_F(DragFitBox, Level28GlidesBackToTheMiddleInTenFramesKeepingItsSize) {
   EXPECT_DOUBLE_EQ(box().width(), width);
 }
 
-// The box takes the screen's shape, and the growth past the limit fills the screen at once.
+// The box takes the screen's shape, starts fifty growths short of the limit, which its marks show,
+// and the growth past the limit fills the screen at once.
 struct ScreenCase {
   const char* name;
-  int height;     // on a 600-wide screen; half of it is H
-  double ratio;   // the box's height to its width
-  double before;  // a width one growth short of the limit
+  int height;    // on a 600-wide screen; half of it is H
+  double ratio;  // the box's height to its width
+  double limit;  // the width past which the box fills the screen
 };
 
-class DragFitBoxScreens : public DragFitBox, public ::testing::WithParamInterface<ScreenCase> {};
+class DragFitBoxScreens : public DragFitBox, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void growOnce() {
+    for (int i = 0; i < 5; ++i) moveBy(40, 40);
+  }
+};
 
-TEST_P(DragFitBoxScreens, Level28FillsTheScreenPastTheLimit) {
+TEST_P(DragFitBoxScreens, Level28FiftyGrowthsFillTheScreen) {
   const ScreenCase& c = GetParam();
   startLevel(28, c.height);
   EXPECT_DOUBLE_EQ(levelField<double>("myfact"), c.ratio);
-  box().setWidth(c.before);
+  EXPECT_DOUBLE_EQ(session->lookup("doel")->width(), c.limit);
+  EXPECT_NEAR(box().height(), box().width() * c.ratio, 1e-9);
   play("press 100 100");
-  for (int i = 0; i < 5; ++i) moveBy(40, 40);
+  for (int i = 0; i < 49; ++i) growOnce();
+  EXPECT_LT(box().width(), c.limit);
+  play("frames 1\nexpect lvl 28");
+  // The marks of the size to reach stay with the box as it is chased.
+  EXPECT_DOUBLE_EQ(session->lookup("doel")->x(), box().x());
+  EXPECT_DOUBLE_EQ(session->lookup("doel")->y(), box().y());
+  growOnce();
   const double side = 2.5 * (c.height / 2);
   EXPECT_DOUBLE_EQ(box().width(), side);
   EXPECT_DOUBLE_EQ(box().height(), side);
   expectAt("blok", 0, 0);
-  play("frames 1\nexpect lvl 29\nframes 29\nexpect frame l28\nframes 1\nexpect frame l29");
+  play(
+      "frames 1\nexpect lvl 29\nexpect doel.visible 0\nframes 29\nexpect frame l28\nframes 1\nexpect frame "
+      "l29");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DragFitBoxScreens,
-                         ::testing::Values(ScreenCase{"Phone1to2TallerThanTheScreen", 1200, 2, 598},
-                                           ScreenCase{"Tablet4to3WiderThanHalfTheHeight", 800, 800.0 / 600,
-                                                      398}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DragFitBoxScreens,
+    ::testing::Values(ScreenCase{"Phone1to2TallerThanTheScreen", 1200, 2, 600},
+                      ScreenCase{"Tablet4to3WiderThanHalfTheHeight", 800, 800.0 / 600, 400},
+                      ScreenCase{"Phone11to5TallerBeforeWiderThanH", 1320, 1320.0 / 600, 600}),
+    [](const ::testing::TestParamInfo<ScreenCase>& p) { return p.param.name; });
 
 // ---- Level 30 ----
 
@@ -241,6 +270,39 @@ TEST_F(DragFit, Level30FourthLandingClearsTheLastRingAndSolves) {
   for (const char* ball : {"bol1", "bol2", "bol3", "bol4"}) EXPECT_FALSE(listened(ball)) << ball;
 }
 
+// A ball let go in a ring that does not take it is marked as refused, where it stands; a ball let
+// go beside the rings, or taken by its ring, is not.
+struct RefusalCase {
+  const char* name;
+  const char* drops;  // after the first ball has landed, when `landedFirst`
+  bool landedFirst;
+  bool refused;
+  double x, y;  // where the mark then stands
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class DragFitRefusals : public DragFit, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(DragFitRefusals, Level30MarksABallARingDoesNotTake) {
+  const RefusalCase& c = GetParam();
+  startLevel(30);
+  if (c.landedFirst) play(dropAt("bol1", -200, -200));
+  play(std::string(c.drops) + "expect nee.frame " + (c.refused ? "2" : "1"));
+  if (c.refused) expectAt("nee", c.x, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DragFitRefusals,
+    ::testing::Values(
+        RefusalCase{"BallInTheBiggestRing", "press bol1\nmove 60 -80\nrelease\n", false, true, 60, -80},
+        RefusalCase{"BallOffCentreInItsOwnRing", "press bol1\nmove -180 -200\nrelease\n", false, true, -180,
+                    -200},
+        RefusalCase{"BallBesideTheRings", "press bol1\nmove 200 200\nrelease\n", false, false, 0, 0},
+        RefusalCase{"BallIntoItsRing", "press bol1\nmove -200 -200\nrelease\n", false, false, 0, 0},
+        RefusalCase{"FilledRingInTheLastRing", "press bol2\nmove -40 60\nrelease\n", true, true, -40, 60}),
+    [](const ::testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
+
 // ---- Level 42 ----
 
 TEST_F(DragFit, Level42TailFitsOnlyItsOwnFish) {
@@ -252,6 +314,16 @@ TEST_F(DragFit, Level42TailFitsOnlyItsOwnFish) {
   play(dropAt("vin1", -72, 0) + "expect vin1.visible 0\nexpect vis1/bek.visible 0");
   EXPECT_TRUE(levelField<bool>("b1state"));
   EXPECT_FALSE(listened("vin1"));
+}
+
+// A tail in hand lights its own fish's slot only, and only while it is held, dropped right or not.
+TEST_F(DragFit, Level42TailInHandLightsItsOwnSlot) {
+  startLevel(42);
+  play("press vin3\nmove 0 0");
+  for (int i = 1; i <= 4; ++i)
+    play("expect vis" + std::to_string(i) + "/licht.visible " + (i == 3 ? "1" : "0"));
+  play("release\nexpect vis3/licht.visible 0");
+  play(dropAt("vin3", 72, 0) + "expect vis3/licht.visible 0\nexpect vis3/bek.visible 0");
 }
 
 TEST_F(DragFit, Level42FourthTailSolvesAndClearsThePond) {
