@@ -340,6 +340,12 @@ constexpr double kClosedW4 = 80;  // w4 stands halfway to w5: the level is solve
 constexpr int kLeastTravel = 10;  // a frame's movement of this much or less keeps the direction
 constexpr int kFramesWithoutReversal = 20;
 constexpr int kNoSample = 999;
+// The mark under the finger: faint while it is down, drav with a ring thrown out on each turn of
+// the finger, and drav while the lines close in; the chevrons jump inward on each turn.
+constexpr const char* kFingerMark = "l46finger";
+constexpr int kFingerHeld = 1;
+constexpr const char* kFingerTurns = "keer";
+constexpr const char* kRiderNudge = "duw";
 
 int verticalDirection(int from, int to, int previous) {
   if (to - from > kLeastTravel) return 1;
@@ -348,7 +354,8 @@ int verticalDirection(int from, int to, int previous) {
 }
 
 // Everything the level shows, hidden by its teardown.
-constexpr const char* kLevel46Pictures[] = {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"};
+constexpr const char* kLevel46Pictures[] = {"w1",     "w2",     "w3",   "w4",   "w5",
+                                            "rider1", "rider5", "lv40", "lv46", kFingerMark};
 
 class DrawWaves : public Level {
  public:
@@ -366,6 +373,8 @@ class DrawWaves : public Level {
     m.obj("w4").setY(h / 2);
     m.obj("w5").setY(h);
     followOuterLines();
+    m.obj(kFingerMark).setVisible(false);
+    m.obj(kFingerMark).setTouchable(false);
     // A finger lifted anywhere ends the wave, over the quit or hint control too.
     listenPressAndLift(
         "swipevlak", "L40start", [this] { L40start(); }, "L40stop", [this] { L40stop(); });
@@ -373,7 +382,10 @@ class DrawWaves : public Level {
 
   void step() override {
     stepLines();
-    if (buttontel == 1) trackFinger();
+    if (buttontel == 1) {
+      trackFinger();
+      showFinger();
+    }
   }
 
   void tearDown() override {
@@ -391,9 +403,13 @@ class DrawWaves : public Level {
   }
 
  private:
-  void L40start() { buttontel = 1; }
+  void L40start() {
+    buttontel = 1;
+    m.clip(kFingerMark).gotoAndStop(kFingerHeld);
+  }
 
   void L40stop() {
+    m.obj(kFingerMark).setVisible(false);
     buttontel = 0;
     rem1 = kNoSample;
     rem3 = 0;
@@ -447,10 +463,22 @@ class DrawWaves : public Level {
       } else {
         rem7 = 0;
         b7state = true;
+        m.clip(kFingerMark).gotoAndPlay(kFingerTurns);
+        m.clip("rider1").gotoAndPlay(kRiderNudge);
+        m.clip("rider5").gotoAndPlay(kRiderNudge);
       }
     }
     rem1 = rem2;
     rem4 = rem3;
+  }
+
+  // The mark follows the finger; once the closing has stopped it is faint again.
+  void showFinger() {
+    Clip& mark = m.clip(kFingerMark);
+    mark.setX(m.sceneScherm->mouseX());
+    mark.setY(m.sceneScherm->mouseY());
+    mark.setVisible(true);
+    if (!b7state && mark.currentFrame() != kFingerHeld) mark.gotoAndStop(kFingerHeld);
   }
 
   int buttontel = 0;     // 1 while the finger is down
@@ -463,8 +491,13 @@ class DrawWaves : public Level {
 };
 
 // The pictures the teardown hides, and the swipe area.
-constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"}, {"rider5"}, {"lv40"}, {"lv46"}, {"swipevlak"}};
-const LevelRegistration level46(46, {makeLevel<DrawWaves>, {kNames46, {}}, {}});
+constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"},    {"rider5"},   {"lv40"},
+                              {"lv46"},    {"swipevlak"}, {kFingerMark}};
+constexpr FrameUse kFrames46[] = {{{kFingerMark}, nullptr, kFingerHeld},
+                                  {{kFingerMark}, kFingerTurns},
+                                  {{"rider1"}, kRiderNudge},
+                                  {{"rider5"}, kRiderNudge}};
+const LevelRegistration level46(46, {makeLevel<DrawWaves>, {kNames46, kFrames46}, {}});
 
 }  // namespace
 

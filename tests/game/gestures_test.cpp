@@ -187,6 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"TwentyFramesWithoutAReversalStopIt", waveThen({0, 20, 40, 20}, 20), false, 40}),
     [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
 
+// The mark under the finger and the chevrons answer each turn of the finger, and the mark stays
+// drav only as long as the lines close in.
+TEST_F(Gestures, Level46EachTurnOfTheFingerShowsOnTheMarkAndTheChevrons) {
+  startLevel(46);
+  play("expect l46finger.visible 0\npress swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 20) +
+       "frames 1\n" + moveTo(0, 40) + "frames 1");
+  play("expect l46finger.visible 1\nexpect l46finger.frame 1\nexpect rider1.frame 1\nexpect l46finger.y 40");
+  play(moveTo(0, 20) + "frames 1");
+  EXPECT_TRUE(levelField<bool>("b7state"));
+  play("expect l46finger.frame 2\nexpect rider1.frame 2\nexpect rider5.frame 2");
+  play("frames 9\nexpect l46finger.frame 11\nexpect rider1.frame 11\nframes 2\nexpect rider1.frame 1");
+  play("frames 9");  // twenty frames without a turn
+  EXPECT_FALSE(levelField<bool>("b7state"));
+  play("expect l46finger.frame 1\nrelease\nframes 1\nexpect l46finger.visible 0");
+}
+
 TEST_F(Gestures, Level46LiftingTheFingerLetsTheLinesDriftBack) {
   startLevel(46);
   play("press swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 40) + "frames 1\n" + moveTo(0, 0) +
@@ -210,7 +226,7 @@ TEST_F(Gestures, Level46SolvesWithTheLinesInTheBandAndHidesThem) {
   play("expect lvl 46\nframes 1\nexpect lvl 47");
   EXPECT_LE(y("w5"), 160);
   EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
-  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"})
+  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46", "l46finger"})
     play(std::string("expect ") + name + ".visible 0");
 }
 
