@@ -153,10 +153,13 @@ const LevelRegistration level11(11, {makeLevel<WaveBars>, {kNames11, kFrames11},
 constexpr int kBlocks = 23;
 constexpr double kFriction = 0.965;
 constexpr double kStill = 0.02;  // a velocity whose both components are below this stops
-// The touch ring grows with the hold, to show that a longer hold flings harder; after this many
-// frames it has its full size.
-constexpr int kRingFullHold = 150;
+// The gauge round the finger: one tick more for each twelfth of the blocks left that letting go
+// now would fling off the screen; all twelve and the outer ring when every one of them would go.
 constexpr const char* kTouchRing = "touchring";
+constexpr int kGaugeTicks = 12;
+constexpr int kGaugeEmpty = 1;
+constexpr int kBlockStays = 1;
+constexpr int kBlockFliesOff = 2;
 
 std::string blockName(int n) { return "b" + std::to_string(n); }
 
@@ -220,6 +223,8 @@ class FlingBlocks : public Level {
     b1state = true;
     buttontel = 0;
     b3state = false;
+    for (int n = 1; n <= kBlocks; ++n) m.clip(blockName(n)).gotoAndStop(kBlockStays);
+    m.clip(kTouchRing).gotoAndStop(kGaugeEmpty);
   }
 
   void L14touchStop() {
@@ -231,7 +236,7 @@ class FlingBlocks : public Level {
     ++buttontel;
     if (buttontel == 2) takeTouchPoint();
     if (buttontel > 2) pullTowardTheFinger();
-    growRing();
+    if (buttontel >= 2) showWhatAReleaseWouldFling();
   }
 
   // The touch point is taken on the hold's second frame, with every block's base vector away
@@ -264,11 +269,31 @@ class FlingBlocks : public Level {
     }
   }
 
-  void growRing() {
-    double grown = std::min(buttontel, kRingFullHold) / static_cast<double>(kRingFullHold);
-    DisplayObject& ring = m.obj(kTouchRing);
-    ring.setScaleX(0.4 + 0.6 * grown);
-    ring.setScaleY(0.4 + 0.6 * grown);
+  // Plays the fling a release on this frame would start, block by block, without moving
+  // anything: the blocks it would carry off turn drav and the gauge shows their share.
+  void showWhatAReleaseWouldFling() {
+    int left = 0, flung = 0;
+    for (int n = 1; n <= kBlocks; ++n) {
+      const BlockFlight& b = flingBlocks[n - 1];
+      if (b.bout) continue;
+      ++left;
+      const DisplayObject& block = m.obj(blockName(n));
+      bool off = flungOff(block.x(), block.y(), buttontel * b.xvel0, buttontel * b.yvel0);
+      if (off) ++flung;
+      m.clip(blockName(n)).gotoAndStop(off ? kBlockFliesOff : kBlockStays);
+    }
+    int ticks = left ? flung * kGaugeTicks / left : 0;
+    m.clip(kTouchRing).gotoAndStop(kGaugeEmpty + ticks);
+  }
+
+  bool flungOff(double x, double y, double vx, double vy) const {
+    while (vx != 0 || vy != 0) {
+      slowDown(vx, vy);
+      x += vx;
+      y += vy;
+      if (offTheScreen(x, y)) return true;
+    }
+    return false;
   }
 
   // A hold of one frame or less took no touch point: the fling goes on as it was.
@@ -292,7 +317,7 @@ class FlingBlocks : public Level {
       DisplayObject& block = m.obj(blockName(n));
       block.setX(block.x() + b.xvel1);
       block.setY(block.y() + b.yvel1);
-      if (offTheScreen(block)) {
+      if (offTheScreen(block.x(), block.y())) {
         block.setVisible(false);
         b.bout = true;
       }
@@ -309,9 +334,8 @@ class FlingBlocks : public Level {
     }
   }
 
-  bool offTheScreen(const DisplayObject& block) const {
-    return block.x() < -300 || block.x() > 300 || block.y() < -m.sceneschermhoogte ||
-           block.y() > m.sceneschermhoogte;
+  bool offTheScreen(double x, double y) const {
+    return x < -300 || x > 300 || y < -m.sceneschermhoogte || y > m.sceneschermhoogte;
   }
 
   bool allBlocksOut() const {
@@ -331,7 +355,9 @@ class FlingBlocks : public Level {
 };
 
 constexpr Names kNames14[] = {{"swipevlak"}, {kTouchRing}, {"lv14"}, {"b", 1, kBlocks}};
-const LevelRegistration level14(14, {makeLevel<FlingBlocks>, {kNames14, {}}, {}});
+constexpr FrameUse kFrames14[] = {{{kTouchRing}, nullptr, kGaugeEmpty + kGaugeTicks},
+                                  {{"b", 1, kBlocks}, nullptr, kBlockFliesOff}};
+const LevelRegistration level14(14, {makeLevel<FlingBlocks>, {kNames14, kFrames14}, {}});
 
 // ---- Level 46: draw waves ----
 

@@ -133,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Level14, Level14Releases,
                            return where;
                          });
 
+// While the finger holds, the blocks that letting go now would fling off the screen are drav and
+// the gauge shows their share in twelfths; after the release exactly those blocks leave.
+struct HoldCase {
+  const char* name;
+  int px, py;
+  int frames;
+  int gaugeFrame;  // 1 for none of the blocks, 13 for every one
+};
+
+class Level14Gauge : public Gestures, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
+  const HoldCase& c = GetParam();
+  startLevel(14);
+  play("press " + std::to_string(c.px) + " " + std::to_string(c.py) + "\nframes " + std::to_string(c.frames));
+  EXPECT_EQ(value("touchring.frame"), std::to_string(c.gaugeFrame));
+  std::array<bool, 23> drav{};
+  for (int n = 1; n <= 23; ++n) drav[n - 1] = value("b" + std::to_string(n) + ".frame") == "2";
+  play("release");
+  // Until the blocks have stopped, or the level is solved and the next one opens.
+  std::array<std::string, 23> shown{};
+  for (int frame = 0; frame < 400; ++frame) {
+    play("frames 1");
+    for (int n = 1; n <= 23; ++n) shown[n - 1] = value("b" + std::to_string(n) + ".visible");
+    if (game().lvl != 14) break;  // solved on this frame: its blocks are still the ones shown
+  }
+  for (int n = 1; n <= 23; ++n) EXPECT_EQ(shown[n - 1], drav[n - 1] ? "0" : "1") << "b" << n;
+  if (game().lvl != 14) return;
+  // A new hold starts from white blocks and an empty gauge.
+  play("press 0 0\nframes 1\nexpect touchring.frame 1");
+  for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".frame 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Gauge,
+                         ::testing::Values(HoldCase{"LongHoldInTheMiddleFillsIt", 0, 0, 90, 13},
+                                           HoldCase{"ShortHoldInTheMiddle", 0, 0, 60, 11},
+                                           HoldCase{"HoldOnABlockNeverFillsIt", -172, 10, 150, 11}),
+                         [](const ::testing::TestParamInfo<HoldCase>& p) { return p.param.name; });
+
 TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
   startLevel(14);
   play("press swipevlak\nframes 40\nrelease\nframes 3");
