@@ -25,6 +25,10 @@ constexpr std::array<int, kBars> kWaveOrder = {2, 5, 1, 3, 4};
 constexpr int kBarAtRest = 1;
 constexpr const char* kBarWhiteTransition = "naarwit";
 constexpr const char* kBarDarkTransition = "naardonker";
+// The dot on each slot's outline: dark, or drav once the slot holds the bar the wave wants there.
+constexpr const char* kSlotMark = "l11ok";
+constexpr int kSlotWaits = 1;
+constexpr int kSlotHoldsItsBar = 2;
 // The slot entries by name, slot 1 .. 5.
 constexpr const char* kSlotNames[kBars] = {"rem1", "rem2", "rem3", "rem4", "rem5"};
 
@@ -52,10 +56,14 @@ class WaveBars : public Level {
           barName(k), barHandler(k, "start"), [this, k] { L11start(k); }, barHandler(k, "stop"),
           [this, k] { L11stop(k); });
     }
+    showSlotsThatHoldTheirBar();
   }
 
   void tearDown() override {
-    for (int k = 1; k <= kBars; ++k) m.clip(barName(k)).gotoAndPlay(kBarDarkTransition);
+    for (int k = 1; k <= kBars; ++k) {
+      m.clip(barName(k)).gotoAndPlay(kBarDarkTransition);
+      m.obj(kSlotMark + std::to_string(k)).setVisible(false);
+    }
     m.obj("lv41").setVisible(false);
     m.obj("lv11").setVisible(false);
   }
@@ -114,6 +122,15 @@ class WaveBars : public Level {
     slotEntry(neighbour) = slotEntry(slot);
     slotEntry(slot) = displaced;
     m.obj(barName(displaced)).setX(slotX(slot));
+    showSlotsThatHoldTheirBar();
+  }
+
+  void showSlotsThatHoldTheirBar() {
+    for (int slot = 1; slot <= kBars; ++slot) {
+      Clip& mark = m.clip(kSlotMark + std::to_string(slot));
+      mark.setTouchable(false);
+      mark.gotoAndStop(slotEntry(slot) == kWaveOrder[slot - 1] ? kSlotHoldsItsBar : kSlotWaits);
+    }
   }
 
   // The first slot that holds bar k; the entries always hold each bar once.
@@ -142,8 +159,9 @@ class WaveBars : public Level {
   std::array<bool, kBars> dragging{};
 };
 
-constexpr Names kNames11[] = {{"lv41"}, {"lv11"}, {"bar", 1, kBars}};
-constexpr FrameUse kFrames11[] = {{{"bar", 1, kBars}, nullptr, kBarAtRest},
+constexpr Names kNames11[] = {{"lv41"}, {"lv11"}, {"bar", 1, kBars}, {kSlotMark, 1, kBars}};
+constexpr FrameUse kFrames11[] = {{{kSlotMark, 1, kBars}, nullptr, kSlotHoldsItsBar},
+                                  {{"bar", 1, kBars}, nullptr, kBarAtRest},
                                   {{"bar", 1, kBars}, kBarWhiteTransition},
                                   {{"bar", 1, kBars}, kBarDarkTransition}};
 const LevelRegistration level11(11, {makeLevel<WaveBars>, {kNames11, kFrames11}, {}});

@@ -27,6 +27,12 @@ class Gestures : public GameTest {
     return {levelField<int>("rem1"), levelField<int>("rem2"), levelField<int>("rem3"),
             levelField<int>("rem4"), levelField<int>("rem5")};
   }
+  // The dots on the slots, left to right: 1 dark, 2 drav (the slot holds the bar the wave wants).
+  std::string slotMarks() {
+    std::string marks;
+    for (int slot = 1; slot <= 5; ++slot) marks += value("l11ok" + std::to_string(slot) + ".frame");
+    return marks;
+  }
   static std::string moveTo(int px, int py) {
     return "move " + std::to_string(px) + " " + std::to_string(py) + "\n";
   }
@@ -36,13 +42,18 @@ class Gestures : public GameTest {
 
 TEST_F(Gestures, Level11IsJudgedOnlyByTheRelease) {
   startLevel(11);
+  EXPECT_EQ(slotMarks(), "11111");
   play("drag bar1 0 240 12\ndrag bar5 -120 240 16");
   EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 3, 1, 4}));
-  // The wave stands while the finger is still down, and is gone again before it lets go.
+  EXPECT_EQ(slotMarks(), "22112");
+  // The wave stands while the finger is still down, and is gone again before it lets go; the dots
+  // follow every trade, release or not.
   play("press bar1\n" + moveTo(0, 240) + "frames 5\nexpect lvl 11");
   EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 1, 3, 4}));
+  EXPECT_EQ(slotMarks(), "22222");
   play(moveTo(-80, 240) + "release\nframes 1\nexpect lvl 11\nexpect bar1.x -120");
   EXPECT_EQ(slots(), (std::array<int, 5>{2, 1, 5, 3, 4}));
+  EXPECT_EQ(slotMarks(), "21122");
   play("drag bar1 0 240 8\nexpect lvl 11\nframes 1\nexpect lvl 12");
   for (int k = 1; k <= 5; ++k) {
     const std::string bar = "bar" + std::to_string(k);
@@ -50,7 +61,7 @@ TEST_F(Gestures, Level11IsJudgedOnlyByTheRelease) {
     EXPECT_FALSE(game().hasEventListener(Ev::Move, "L11_" + std::to_string(k) + "Move")) << bar;
     play("expect " + bar + ".frame 11");  // the dark transition
   }
-  play("expect lv41.visible 0\nexpect lv11.visible 0");
+  play("expect lv41.visible 0\nexpect lv11.visible 0\nexpect l11ok1.visible 0");
 }
 
 // A finger pressed beside the bars and lifted over one drags nothing: no tick, no flash.
