@@ -228,6 +228,12 @@ constexpr int kEscapeSink36 = 50;
 constexpr std::array<int, kFish36 - 1> kSwimFrom36 = {5, 35, 17, 34, 58, 46, 24, 44, 13, 49};
 constexpr const char* kTopFishEscapes = "escape";
 const char* const kFishClick36 = "onL36FishClick";
+// The ring that travels with the fish on the band, or on its way there; the arrow at the top edge
+// while the crowned fish is above the screen, with the count of fish still between.
+constexpr const char* kBandMark36 = "l36mark";
+constexpr const char* kTopArrow36 = "l36up";
+constexpr const char* kFishToGo36 = "l36count";
+constexpr int kTopArrowDrop36 = 90;  // from the top edge
 
 std::string fishName36(int fish) { return "v" + std::to_string(fish); }
 
@@ -243,6 +249,12 @@ class TopmostFish : public Level {
     m.obj("vissen").setY(0);
     rem2 = 1;
     rem3 = 0;
+    // Lower under a large top cut-out, as the shared controls are.
+    m.obj(kTopArrow36).setY(kTopArrowDrop36 * m.boordfactory - m.sceneschermhoogte);
+    m.obj(kTopArrow36).setTouchable(false);
+    m.obj(kBandMark36).setTouchable(false);
+    markCurrentFish();
+    showTopFishAbove();
     for (int fish = 1; fish <= kFish36; ++fish)
       listen(m.obj(fishName36(fish)), Ev::Press, kFishClick36,
              [this](const Event& e) { onL36FishClick(Main::numberAfter(e.currentTarget->name(), "v")); });
@@ -263,9 +275,13 @@ class TopmostFish : public Level {
       ++buttontel;
       if (buttontel >= kEscapeFrames36) m.levelsuccess = true;
     }
+    showTopFishAbove();
   }
 
-  void tearDown() override { m.obj("lv36").setVisible(false); }
+  void tearDown() override {
+    m.obj("lv36").setVisible(false);
+    m.obj(kTopArrow36).setVisible(false);
+  }
 
   void describeFields(FieldTable& t) override {
     t.add("b1state", b1state);
@@ -294,6 +310,22 @@ class TopmostFish : public Level {
       tweenarray[i] = Main::myEaseOut(i, 0, rem1, kScrollFrames36 - 1);
     rem3 = static_cast<int>(m.obj("vissen").y());
     rem2 = fish;
+    markCurrentFish();
+    if (b2state) m.obj(kBandMark36).setVisible(false);
+  }
+
+  void markCurrentFish() {
+    DisplayObject& fish = m.obj(fishName36(rem2));
+    DisplayObject& mark = m.obj(kBandMark36);
+    mark.setX(fish.x());
+    mark.setY(fish.y());
+    m.text(kFishToGo36).setText(std::to_string(kFish36 - rem2));
+  }
+
+  // The arrow stands while the crowned fish's middle is above the top edge.
+  void showTopFishAbove() {
+    double topFishY = m.obj("vissen").y() + m.obj(fishName36(kFish36)).y();
+    m.obj(kTopArrow36).setVisible(!b2state && topFishY < -m.sceneschermhoogte);
   }
 
   bool b1state = false;  // the column is scrolling
@@ -306,7 +338,8 @@ class TopmostFish : public Level {
   std::array<double, kScrollFrames36> tweenarray{};
 };
 
-constexpr Names kNames36[] = {{"vissen"}, {"lv36"}, {"v", 1, kFish36}};
+constexpr Names kNames36[] = {{"vissen"},    {"lv36"},      {"v", 1, kFish36},
+                              {kBandMark36}, {kTopArrow36}, {kFishToGo36}};
 // Each swimming fish from its own frame; the topmost one escapes.
 constexpr FrameUse kFrames36[] = {
     {{"v1"}, nullptr, kSwimFrom36[0]},  {{"v2"}, nullptr, kSwimFrom36[1]}, {{"v3"}, nullptr, kSwimFrom36[2]},
@@ -330,6 +363,15 @@ constexpr double kSquareQuarter44 = 90;
 constexpr double kGrowthPerDegree44 = 0.005;
 constexpr double kSolvedScale44 = 2.35;
 constexpr double kPi = 3.14159265358979323846;
+// Once the square stands: the outline of its full size, turned with it, and the ring of ticks
+// that counts its growth in twelfths. A turn too fast to follow throws the shaking ring.
+constexpr const char* kGhost44 = "l44ghost";
+constexpr const char* kTicks44 = "l44ticks";
+constexpr const char* kTooFast44 = "l44fast";
+constexpr int kTicksNone44 = 1;
+constexpr int kTicksAll44 = 12;
+constexpr int kTooFastAtRest44 = 1;
+constexpr int kTooFastShakes44 = 2;
 constexpr const char* kRotaNames44[kSquare44] = {"rota1", "rota2", "rota3", "rota4", "rota5"};
 
 std::string turnerName44(int k) { return k == kSquare44 ? "vier2" : "klok" + std::to_string(k); }
@@ -357,10 +399,16 @@ class MouthSquare : public Level {
       listenToTurner(k, &MouthSquare::onFishRelease44);
     }
     m.obj("vier2").setVisible(false);
+    for (const char* mark : {kGhost44, kTicks44, kTooFast44}) m.obj(mark).setTouchable(false);
+    m.obj(kGhost44).setVisible(false);
+    m.obj(kTicks44).setVisible(false);
+    m.clip(kTicks44).gotoAndStop(kTicksNone44);
+    m.clip(kTooFast44).gotoAndStop(kTooFastAtRest44);
   }
 
   void tearDown() override {
     for (int k = 1; k <= kFish44; ++k) m.obj(turnerName44(k)).setVisible(false);
+    for (const char* mark : {kGhost44, kTicks44, kTooFast44}) m.obj(mark).setVisible(false);
     m.obj("lv18").setVisible(false);
     m.obj("lv44hint").setVisible(false);
   }
@@ -397,7 +445,10 @@ class MouthSquare : public Level {
   void onTurnMove44(int k) {
     measureTurn(k);
     DisplayObject& turner = m.obj(turnerName44(k));
-    if (std::fabs(drot) < kMostTurn44) turner.setRotation(turner.rotation() + drot);
+    if (std::fabs(drot) < kMostTurn44)
+      turner.setRotation(turner.rotation() + drot);
+    else
+      showTooFast(turner);
     if (k != kSquare44) {
       turner.setRotation(wrapAngle(turner.rotation()));
       return;
@@ -410,6 +461,26 @@ class MouthSquare : public Level {
       turner.setScaleY(turner.scaleX());
       if (turner.scaleX() > kSolvedScale44) m.levelsuccess = true;
     }
+    showSquareProgress();
+  }
+
+  // The ring shakes round the object that did not turn; a shake already running plays out.
+  void showTooFast(const DisplayObject& turner) {
+    Clip& mark = m.clip(kTooFast44);
+    if (mark.currentFrame() != kTooFastAtRest44) return;
+    mark.setX(turner.x());
+    mark.setY(turner.y());
+    mark.setScaleX(turner.scaleX());
+    mark.setScaleY(turner.scaleX());
+    mark.gotoAndPlay(kTooFastShakes44);
+  }
+
+  void showSquareProgress() {
+    const DisplayObject& square = m.obj("vier2");
+    m.obj(kGhost44).setRotation(square.rotation());
+    double grown = (square.scaleX() - 1) / (kSolvedScale44 - 1);
+    int ticks = std::clamp(static_cast<int>(grown * kTicksAll44), 0, kTicksAll44);
+    m.clip(kTicks44).gotoAndStop(kTicksNone44 + ticks);
   }
 
   // The first move of a drag counts from where the press was, not from 0 degrees: pressing again
@@ -444,6 +515,7 @@ class MouthSquare : public Level {
     stopFollowing(k);
     DisplayObject& square = m.obj(turnerName44(k));
     square.setRotation(roundToStep(square.rotation(), kSquareStep44));
+    showSquareProgress();
   }
 
   bool mouthsFormSquare() {
@@ -461,7 +533,14 @@ class MouthSquare : public Level {
       unlistenTurner(k);
       m.objIn(turnerName44(k), "bek").setAlpha(1);
     }
+    // The rings that said the fish turn, and the outline their mouths had to meet, have done
+    // their work.
+    m.obj("lv18").setVisible(false);
+    m.obj("lv44hint").setVisible(false);
     m.obj("vier2").setVisible(true);
+    m.obj(kGhost44).setVisible(true);
+    m.obj(kTicks44).setVisible(true);
+    showSquareProgress();
     rotaAt(kSquare44) = 0;
     listenToTurner(kSquare44, &MouthSquare::onSquareRelease44);
   }
@@ -481,8 +560,11 @@ class MouthSquare : public Level {
 };
 
 constexpr Names kNames44[] = {
-    {"vier2"}, {"lv18"}, {"lv44hint"}, {"klok", 1, kFish44}, {"klok", 1, kFish44, 0, "/bek"}};
-const LevelRegistration level44(44, {makeLevel<MouthSquare>, {kNames44, {}}, {}});
+    {"vier2"},  {"lv18"},   {"lv44hint"}, {"klok", 1, kFish44}, {"klok", 1, kFish44, 0, "/bek"},
+    {kGhost44}, {kTicks44}, {kTooFast44}};
+constexpr FrameUse kFrames44[] = {{{kTicks44}, nullptr, kTicksNone44 + kTicksAll44},
+                                  {{kTooFast44}, nullptr, kTooFastShakes44}};
+const LevelRegistration level44(44, {makeLevel<MouthSquare>, {kNames44, kFrames44}, {}});
 
 }  // namespace
 

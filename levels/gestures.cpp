@@ -25,6 +25,10 @@ constexpr std::array<int, kBars> kWaveOrder = {2, 5, 1, 3, 4};
 constexpr int kBarAtRest = 1;
 constexpr const char* kBarWhiteTransition = "naarwit";
 constexpr const char* kBarDarkTransition = "naardonker";
+// The dot on each slot's outline: dark, or drav once the slot holds the bar the wave wants there.
+constexpr const char* kSlotMark = "l11ok";
+constexpr int kSlotWaits = 1;
+constexpr int kSlotHoldsItsBar = 2;
 // The slot entries by name, slot 1 .. 5.
 constexpr const char* kSlotNames[kBars] = {"rem1", "rem2", "rem3", "rem4", "rem5"};
 
@@ -52,10 +56,14 @@ class WaveBars : public Level {
           barName(k), barHandler(k, "start"), [this, k] { L11start(k); }, barHandler(k, "stop"),
           [this, k] { L11stop(k); });
     }
+    showSlotsThatHoldTheirBar();
   }
 
   void tearDown() override {
-    for (int k = 1; k <= kBars; ++k) m.clip(barName(k)).gotoAndPlay(kBarDarkTransition);
+    for (int k = 1; k <= kBars; ++k) {
+      m.clip(barName(k)).gotoAndPlay(kBarDarkTransition);
+      m.obj(kSlotMark + std::to_string(k)).setVisible(false);
+    }
     m.obj("lv41").setVisible(false);
     m.obj("lv11").setVisible(false);
   }
@@ -114,6 +122,15 @@ class WaveBars : public Level {
     slotEntry(neighbour) = slotEntry(slot);
     slotEntry(slot) = displaced;
     m.obj(barName(displaced)).setX(slotX(slot));
+    showSlotsThatHoldTheirBar();
+  }
+
+  void showSlotsThatHoldTheirBar() {
+    for (int slot = 1; slot <= kBars; ++slot) {
+      Clip& mark = m.clip(kSlotMark + std::to_string(slot));
+      mark.setTouchable(false);
+      mark.gotoAndStop(slotEntry(slot) == kWaveOrder[slot - 1] ? kSlotHoldsItsBar : kSlotWaits);
+    }
   }
 
   // The first slot that holds bar k; the entries always hold each bar once.
@@ -142,8 +159,9 @@ class WaveBars : public Level {
   std::array<bool, kBars> dragging{};
 };
 
-constexpr Names kNames11[] = {{"lv41"}, {"lv11"}, {"bar", 1, kBars}};
-constexpr FrameUse kFrames11[] = {{{"bar", 1, kBars}, nullptr, kBarAtRest},
+constexpr Names kNames11[] = {{"lv41"}, {"lv11"}, {"bar", 1, kBars}, {kSlotMark, 1, kBars}};
+constexpr FrameUse kFrames11[] = {{{kSlotMark, 1, kBars}, nullptr, kSlotHoldsItsBar},
+                                  {{"bar", 1, kBars}, nullptr, kBarAtRest},
                                   {{"bar", 1, kBars}, kBarWhiteTransition},
                                   {{"bar", 1, kBars}, kBarDarkTransition}};
 const LevelRegistration level11(11, {makeLevel<WaveBars>, {kNames11, kFrames11}, {}});
@@ -153,10 +171,13 @@ const LevelRegistration level11(11, {makeLevel<WaveBars>, {kNames11, kFrames11},
 constexpr int kBlocks = 23;
 constexpr double kFriction = 0.965;
 constexpr double kStill = 0.02;  // a velocity whose both components are below this stops
-// The touch ring grows with the hold, to show that a longer hold flings harder; after this many
-// frames it has its full size.
-constexpr int kRingFullHold = 150;
+// The gauge round the finger: one tick more for each twelfth of the blocks left that letting go
+// now would fling off the screen; all twelve and the outer ring when every one of them would go.
 constexpr const char* kTouchRing = "touchring";
+constexpr int kGaugeTicks = 12;
+constexpr int kGaugeEmpty = 1;
+constexpr int kBlockStays = 1;
+constexpr int kBlockFliesOff = 2;
 
 std::string blockName(int n) { return "b" + std::to_string(n); }
 
@@ -220,6 +241,8 @@ class FlingBlocks : public Level {
     b1state = true;
     buttontel = 0;
     b3state = false;
+    for (int n = 1; n <= kBlocks; ++n) m.clip(blockName(n)).gotoAndStop(kBlockStays);
+    m.clip(kTouchRing).gotoAndStop(kGaugeEmpty);
   }
 
   void L14touchStop() {
@@ -231,7 +254,7 @@ class FlingBlocks : public Level {
     ++buttontel;
     if (buttontel == 2) takeTouchPoint();
     if (buttontel > 2) pullTowardTheFinger();
-    growRing();
+    if (buttontel >= 2) showWhatAReleaseWouldFling();
   }
 
   // The touch point is taken on the hold's second frame, with every block's base vector away
@@ -264,11 +287,31 @@ class FlingBlocks : public Level {
     }
   }
 
-  void growRing() {
-    double grown = std::min(buttontel, kRingFullHold) / static_cast<double>(kRingFullHold);
-    DisplayObject& ring = m.obj(kTouchRing);
-    ring.setScaleX(0.4 + 0.6 * grown);
-    ring.setScaleY(0.4 + 0.6 * grown);
+  // Plays the fling a release on this frame would start, block by block, without moving
+  // anything: the blocks it would carry off turn drav and the gauge shows their share.
+  void showWhatAReleaseWouldFling() {
+    int left = 0, flung = 0;
+    for (int n = 1; n <= kBlocks; ++n) {
+      const BlockFlight& b = flingBlocks[n - 1];
+      if (b.bout) continue;
+      ++left;
+      const DisplayObject& block = m.obj(blockName(n));
+      bool off = flungOff(block.x(), block.y(), buttontel * b.xvel0, buttontel * b.yvel0);
+      if (off) ++flung;
+      m.clip(blockName(n)).gotoAndStop(off ? kBlockFliesOff : kBlockStays);
+    }
+    int ticks = left ? flung * kGaugeTicks / left : 0;
+    m.clip(kTouchRing).gotoAndStop(kGaugeEmpty + ticks);
+  }
+
+  bool flungOff(double x, double y, double vx, double vy) const {
+    while (vx != 0 || vy != 0) {
+      slowDown(vx, vy);
+      x += vx;
+      y += vy;
+      if (offTheScreen(x, y)) return true;
+    }
+    return false;
   }
 
   // A hold of one frame or less took no touch point: the fling goes on as it was.
@@ -292,7 +335,7 @@ class FlingBlocks : public Level {
       DisplayObject& block = m.obj(blockName(n));
       block.setX(block.x() + b.xvel1);
       block.setY(block.y() + b.yvel1);
-      if (offTheScreen(block)) {
+      if (offTheScreen(block.x(), block.y())) {
         block.setVisible(false);
         b.bout = true;
       }
@@ -309,9 +352,8 @@ class FlingBlocks : public Level {
     }
   }
 
-  bool offTheScreen(const DisplayObject& block) const {
-    return block.x() < -300 || block.x() > 300 || block.y() < -m.sceneschermhoogte ||
-           block.y() > m.sceneschermhoogte;
+  bool offTheScreen(double x, double y) const {
+    return x < -300 || x > 300 || y < -m.sceneschermhoogte || y > m.sceneschermhoogte;
   }
 
   bool allBlocksOut() const {
@@ -331,7 +373,9 @@ class FlingBlocks : public Level {
 };
 
 constexpr Names kNames14[] = {{"swipevlak"}, {kTouchRing}, {"lv14"}, {"b", 1, kBlocks}};
-const LevelRegistration level14(14, {makeLevel<FlingBlocks>, {kNames14, {}}, {}});
+constexpr FrameUse kFrames14[] = {{{kTouchRing}, nullptr, kGaugeEmpty + kGaugeTicks},
+                                  {{"b", 1, kBlocks}, nullptr, kBlockFliesOff}};
+const LevelRegistration level14(14, {makeLevel<FlingBlocks>, {kNames14, kFrames14}, {}});
 
 // ---- Level 46: draw waves ----
 
@@ -340,6 +384,12 @@ constexpr double kClosedW4 = 80;  // w4 stands halfway to w5: the level is solve
 constexpr int kLeastTravel = 10;  // a frame's movement of this much or less keeps the direction
 constexpr int kFramesWithoutReversal = 20;
 constexpr int kNoSample = 999;
+// The mark under the finger: faint while it is down, drav with a ring thrown out on each turn of
+// the finger, and drav while the lines close in; the chevrons jump inward on each turn.
+constexpr const char* kFingerMark = "l46finger";
+constexpr int kFingerHeld = 1;
+constexpr const char* kFingerTurns = "keer";
+constexpr const char* kRiderNudge = "duw";
 
 int verticalDirection(int from, int to, int previous) {
   if (to - from > kLeastTravel) return 1;
@@ -348,7 +398,8 @@ int verticalDirection(int from, int to, int previous) {
 }
 
 // Everything the level shows, hidden by its teardown.
-constexpr const char* kLevel46Pictures[] = {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"};
+constexpr const char* kLevel46Pictures[] = {"w1",     "w2",     "w3",   "w4",   "w5",
+                                            "rider1", "rider5", "lv40", "lv46", kFingerMark};
 
 class DrawWaves : public Level {
  public:
@@ -366,6 +417,8 @@ class DrawWaves : public Level {
     m.obj("w4").setY(h / 2);
     m.obj("w5").setY(h);
     followOuterLines();
+    m.obj(kFingerMark).setVisible(false);
+    m.obj(kFingerMark).setTouchable(false);
     // A finger lifted anywhere ends the wave, over the quit or hint control too.
     listenPressAndLift(
         "swipevlak", "L40start", [this] { L40start(); }, "L40stop", [this] { L40stop(); });
@@ -373,7 +426,10 @@ class DrawWaves : public Level {
 
   void step() override {
     stepLines();
-    if (buttontel == 1) trackFinger();
+    if (buttontel == 1) {
+      trackFinger();
+      showFinger();
+    }
   }
 
   void tearDown() override {
@@ -391,9 +447,13 @@ class DrawWaves : public Level {
   }
 
  private:
-  void L40start() { buttontel = 1; }
+  void L40start() {
+    buttontel = 1;
+    m.clip(kFingerMark).gotoAndStop(kFingerHeld);
+  }
 
   void L40stop() {
+    m.obj(kFingerMark).setVisible(false);
     buttontel = 0;
     rem1 = kNoSample;
     rem3 = 0;
@@ -447,10 +507,22 @@ class DrawWaves : public Level {
       } else {
         rem7 = 0;
         b7state = true;
+        m.clip(kFingerMark).gotoAndPlay(kFingerTurns);
+        m.clip("rider1").gotoAndPlay(kRiderNudge);
+        m.clip("rider5").gotoAndPlay(kRiderNudge);
       }
     }
     rem1 = rem2;
     rem4 = rem3;
+  }
+
+  // The mark follows the finger; once the closing has stopped it is faint again.
+  void showFinger() {
+    Clip& mark = m.clip(kFingerMark);
+    mark.setX(m.sceneScherm->mouseX());
+    mark.setY(m.sceneScherm->mouseY());
+    mark.setVisible(true);
+    if (!b7state && mark.currentFrame() != kFingerHeld) mark.gotoAndStop(kFingerHeld);
   }
 
   int buttontel = 0;     // 1 while the finger is down
@@ -463,8 +535,13 @@ class DrawWaves : public Level {
 };
 
 // The pictures the teardown hides, and the swipe area.
-constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"}, {"rider5"}, {"lv40"}, {"lv46"}, {"swipevlak"}};
-const LevelRegistration level46(46, {makeLevel<DrawWaves>, {kNames46, {}}, {}});
+constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"},    {"rider5"},   {"lv40"},
+                              {"lv46"},    {"swipevlak"}, {kFingerMark}};
+constexpr FrameUse kFrames46[] = {{{kFingerMark}, nullptr, kFingerHeld},
+                                  {{kFingerMark}, kFingerTurns},
+                                  {{"rider1"}, kRiderNudge},
+                                  {{"rider5"}, kRiderNudge}};
+const LevelRegistration level46(46, {makeLevel<DrawWaves>, {kNames46, kFrames46}, {}});
 
 }  // namespace
 

@@ -178,6 +178,20 @@ TEST_F(Level36, TapOnTheFishInPlaceScrollsNowhereAndHoldsTaps) {
   play("frames 1\ntap v5\nframes 20\nexpect vissen.y 600");
 }
 
+// The ring goes with the tapped fish at the tap, so it can be followed onto the band; the arrow
+// at the top edge counts the fish still between the band and the crowned one while that one is
+// above the screen.
+TEST_F(Level36, RingFollowsTheTappedFishAndTheTopArrowCountsTheFishToGo) {
+  start(Start::atLevel(36));
+  play("frames 2\nexpect l36up.visible 1\nexpect l36count.text 10\nexpect l36mark.x 0\nexpect l36mark.y 250");
+  play("tap v5\nframes 1\nexpect l36mark.x 90\nexpect l36mark.y -350\nexpect l36count.text 6");
+  play("frames 19\nexpect l36up.visible 1\ntap v9\nframes 20");
+  // The crowned fish has come onto the screen: the arrow has done its work.
+  play("expect l36up.visible 0\nexpect l36count.text 2\ntap v2\nframes 20\nexpect l36up.visible 1");
+  play("tap v11\nframes 20\nexpect l36mark.y -1250\nexpect l36mark.visible 1\nexpect l36up.visible 0");
+  play("tap v11\nframes 1\nexpect l36mark.visible 0");
+}
+
 // A tap during the escape, `after` frames into it.
 struct EscapeTap {
   const char* name;
@@ -277,8 +291,9 @@ TEST_F(Level44, FishFollowsThePointerRoundItsCentreButNotAJump) {
   // Pressed 70 units ahead of its snout and turned 45 degrees clockwise.
   play(arc(-160, 0, 70, -45, 45));
   EXPECT_NEAR(object("klok1").rotation(), 0, 2);
-  // A jump of 20 degrees between two moves turns nothing.
-  play("frames 1\nmove -94.2 23.9");
+  // A jump of 20 degrees between two moves turns nothing, and the ring shaking round the fish
+  // says so.
+  play("expect l44fast.frame 1\nframes 1\nmove -94.2 23.9\nexpect l44fast.frame 2\nexpect l44fast.x -160");
   EXPECT_NEAR(object("klok1").rotation(), 0, 2);
   play("release\nexpect vier2.visible 0");
   EXPECT_EQ(object("klok1").rotation(), 0);
@@ -297,6 +312,28 @@ TEST_F(Level44, SquareAppearsOnTheReleaseThatCompletesItAndFixesTheFish) {
   // The fish stay as they are.
   play(arc(0, -160, 70, 90, 90) + "release");
   EXPECT_EQ(object("klok3").rotation(), 90);
+}
+
+// The ticks round the square count its growth in twelfths of the way to its full size, the
+// outline of which turns with it; turning back takes no tick away.
+TEST_F(Level44, TicksCountTheSquaresGrowthAndItsOutlineTurnsWithIt) {
+  startLevel();
+  formSquare();
+  play("expect l44ticks.visible 1\nexpect l44ticks.frame 1\nexpect l44ghost.visible 1");
+  play("expect lv18.visible 0\nexpect lv44hint.visible 0");
+  play(arc(0, 0, 80, 90, 100));
+  ASSERT_NEAR(squareScale(), 1.5, 0.02);  // four twelfths and a half
+  play("expect l44ticks.frame 5");
+  EXPECT_EQ(object("l44ghost").rotation(), object("vier2").rotation());
+  play("release\n" + arc(0, 0, 80, 190, -90) + "release\nexpect l44ticks.frame 5");
+  EXPECT_EQ(object("l44ghost").rotation(), object("vier2").rotation());
+  // A jump round the square turns nothing (it still grows it): the ring shakes round it, at the
+  // size it had.
+  play(arc(0, 0, 80, 90, 5));
+  const double scale = squareScale();
+  play("frames 1\nmove -45.9 65.5\nexpect l44fast.frame 2");
+  EXPECT_EQ(object("l44fast").scaleX(), scale);
+  EXPECT_EQ(game().lvl, 44);
 }
 
 // Turns of the square, each a drag of its own from the angle of its press.

@@ -27,6 +27,12 @@ class Gestures : public GameTest {
     return {levelField<int>("rem1"), levelField<int>("rem2"), levelField<int>("rem3"),
             levelField<int>("rem4"), levelField<int>("rem5")};
   }
+  // The dots on the slots, left to right: 1 dark, 2 drav (the slot holds the bar the wave wants).
+  std::string slotMarks() {
+    std::string marks;
+    for (int slot = 1; slot <= 5; ++slot) marks += value("l11ok" + std::to_string(slot) + ".frame");
+    return marks;
+  }
   static std::string moveTo(int px, int py) {
     return "move " + std::to_string(px) + " " + std::to_string(py) + "\n";
   }
@@ -36,13 +42,18 @@ class Gestures : public GameTest {
 
 TEST_F(Gestures, Level11IsJudgedOnlyByTheRelease) {
   startLevel(11);
+  EXPECT_EQ(slotMarks(), "11111");
   play("drag bar1 0 240 12\ndrag bar5 -120 240 16");
   EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 3, 1, 4}));
-  // The wave stands while the finger is still down, and is gone again before it lets go.
+  EXPECT_EQ(slotMarks(), "22112");
+  // The wave stands while the finger is still down, and is gone again before it lets go; the dots
+  // follow every trade, release or not.
   play("press bar1\n" + moveTo(0, 240) + "frames 5\nexpect lvl 11");
   EXPECT_EQ(slots(), (std::array<int, 5>{2, 5, 1, 3, 4}));
+  EXPECT_EQ(slotMarks(), "22222");
   play(moveTo(-80, 240) + "release\nframes 1\nexpect lvl 11\nexpect bar1.x -120");
   EXPECT_EQ(slots(), (std::array<int, 5>{2, 1, 5, 3, 4}));
+  EXPECT_EQ(slotMarks(), "21122");
   play("drag bar1 0 240 8\nexpect lvl 11\nframes 1\nexpect lvl 12");
   for (int k = 1; k <= 5; ++k) {
     const std::string bar = "bar" + std::to_string(k);
@@ -50,7 +61,7 @@ TEST_F(Gestures, Level11IsJudgedOnlyByTheRelease) {
     EXPECT_FALSE(game().hasEventListener(Ev::Move, "L11_" + std::to_string(k) + "Move")) << bar;
     play("expect " + bar + ".frame 11");  // the dark transition
   }
-  play("expect lv41.visible 0\nexpect lv11.visible 0");
+  play("expect lv41.visible 0\nexpect lv11.visible 0\nexpect l11ok1.visible 0");
 }
 
 // A finger pressed beside the bars and lifted over one drags nothing: no tick, no flash.
@@ -133,6 +144,45 @@ INSTANTIATE_TEST_SUITE_P(Level14, Level14Releases,
                            return where;
                          });
 
+// While the finger holds, the blocks that letting go now would fling off the screen are drav and
+// the gauge shows their share in twelfths; after the release exactly those blocks leave.
+struct HoldCase {
+  const char* name;
+  int px, py;
+  int frames;
+  int gaugeFrame;  // 1 for none of the blocks, 13 for every one
+};
+
+class Level14Gauge : public Gestures, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
+  const HoldCase& c = GetParam();
+  startLevel(14);
+  play("press " + std::to_string(c.px) + " " + std::to_string(c.py) + "\nframes " + std::to_string(c.frames));
+  EXPECT_EQ(value("touchring.frame"), std::to_string(c.gaugeFrame));
+  std::array<bool, 23> drav{};
+  for (int n = 1; n <= 23; ++n) drav[n - 1] = value("b" + std::to_string(n) + ".frame") == "2";
+  play("release");
+  // Until the blocks have stopped, or the level is solved and the next one opens.
+  std::array<std::string, 23> shown{};
+  for (int frame = 0; frame < 400; ++frame) {
+    play("frames 1");
+    for (int n = 1; n <= 23; ++n) shown[n - 1] = value("b" + std::to_string(n) + ".visible");
+    if (game().lvl != 14) break;  // solved on this frame: its blocks are still the ones shown
+  }
+  for (int n = 1; n <= 23; ++n) EXPECT_EQ(shown[n - 1], drav[n - 1] ? "0" : "1") << "b" << n;
+  if (game().lvl != 14) return;
+  // A new hold starts from white blocks and an empty gauge.
+  play("press 0 0\nframes 1\nexpect touchring.frame 1");
+  for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".frame 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level14, Level14Gauge,
+                         ::testing::Values(HoldCase{"LongHoldInTheMiddleFillsIt", 0, 0, 90, 13},
+                                           HoldCase{"ShortHoldInTheMiddle", 0, 0, 60, 11},
+                                           HoldCase{"HoldOnABlockNeverFillsIt", -172, 10, 150, 11}),
+                         [](const ::testing::TestParamInfo<HoldCase>& p) { return p.param.name; });
+
 TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
   startLevel(14);
   play("press swipevlak\nframes 40\nrelease\nframes 3");
@@ -187,6 +237,22 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"TwentyFramesWithoutAReversalStopIt", waveThen({0, 20, 40, 20}, 20), false, 40}),
     [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
 
+// The mark under the finger and the chevrons answer each turn of the finger, and the mark stays
+// drav only as long as the lines close in.
+TEST_F(Gestures, Level46EachTurnOfTheFingerShowsOnTheMarkAndTheChevrons) {
+  startLevel(46);
+  play("expect l46finger.visible 0\npress swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 20) +
+       "frames 1\n" + moveTo(0, 40) + "frames 1");
+  play("expect l46finger.visible 1\nexpect l46finger.frame 1\nexpect rider1.frame 1\nexpect l46finger.y 40");
+  play(moveTo(0, 20) + "frames 1");
+  EXPECT_TRUE(levelField<bool>("b7state"));
+  play("expect l46finger.frame 2\nexpect rider1.frame 2\nexpect rider5.frame 2");
+  play("frames 9\nexpect l46finger.frame 11\nexpect rider1.frame 11\nframes 2\nexpect rider1.frame 1");
+  play("frames 9");  // twenty frames without a turn
+  EXPECT_FALSE(levelField<bool>("b7state"));
+  play("expect l46finger.frame 1\nrelease\nframes 1\nexpect l46finger.visible 0");
+}
+
 TEST_F(Gestures, Level46LiftingTheFingerLetsTheLinesDriftBack) {
   startLevel(46);
   play("press swipevlak\n" + moveTo(0, 0) + "frames 1\n" + moveTo(0, 40) + "frames 1\n" + moveTo(0, 0) +
@@ -210,7 +276,7 @@ TEST_F(Gestures, Level46SolvesWithTheLinesInTheBandAndHidesThem) {
   play("expect lvl 46\nframes 1\nexpect lvl 47");
   EXPECT_LE(y("w5"), 160);
   EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
-  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46"})
+  for (const char* name : {"w1", "w2", "w3", "w4", "w5", "rider1", "rider5", "lv40", "lv46", "l46finger"})
     play(std::string("expect ") + name + ".visible 0");
 }
 
