@@ -173,6 +173,8 @@ constexpr int kTopRowFirst = 14;  // once this many are tapped, the next block i
 constexpr int kTopRowDone = 19;
 const char* const kBlockHandler = "onL16ButtonClickEvent";
 constexpr int kBlockPlain = 1;
+constexpr const char* kWipeCleared = "wis";
+constexpr const char* kWipeRefused = "fout";
 
 // The row of each block, -3 (top) to 3 (bottom); entry 0 unused.
 constexpr std::array<int, kBlocks + 1> kBlockRow = {0, -1, 0,  1,  2,  3,  3,  3,  3,  3,  2,  1,
@@ -190,6 +192,7 @@ class BlockPath : public NeighbourPathLevel {
     m.blokhoogteb = m.blokhoogte + 2;
     for (int n = 1; n <= kBlocks; ++n) placeBlock(n);
     m.obj("lv15").setY(-m.blokhoogte);
+    markStart();
     listenToFamily("button", kBlocks, kBlockHandler, [this](int k) { onL16ButtonClickEvent(k); });
   }
 
@@ -228,16 +231,32 @@ class BlockPath : public NeighbourPathLevel {
     if (k != kliktel + 1) {
       // Every wrong tap starts the path afresh and brings the controls back, even before the hint
       // button's delay has run out.
+      const int cleared = kliktel;
       resetBlocks();
       showTopControls(true);
+      showReset(cleared, k);
+      markStart();
       return;
     }
     m.clip(numbered("blok", k)).gotoAndPlay(kToDark);
     ++kliktel;
+    markStart();
     if (kliktel == kTopRowFirst) showTopControls(false);
     if (kliktel == kTopRowDone) showTopControls(true);
     if (kliktel == kBlocks) m.levelsuccess = true;
   }
+
+  // The blocks of the cleared path fade from dark, and the block tapped out of turn shakes.
+  void showReset(int cleared, int tapped) {
+    for (int n = 1; n <= cleared; ++n) playWipe(n, kWipeCleared);
+    playWipe(tapped, kWipeRefused);
+  }
+  void playWipe(int n, const char* label) {
+    if (Clip* wipe = m.objIn(numbered("blok", n), "wis").asClip()) wipe->gotoAndPlay(label);
+  }
+
+  // The start's ring calls for the first tap while the path is empty.
+  void markStart() { m.objIn("lv15", "ring").setVisible(kliktel == 0); }
 
   void resetBlocks() {
     for (int n = 1; n <= kBlocks; ++n) m.clip(numbered("blok", n)).gotoAndStop(kBlockPlain);
@@ -473,9 +492,16 @@ constexpr FrameUse kFrames15[] = {
     {{"b", 1, kBalls}, kBallDark}, {{"b", 1, kBalls}, kToDrav}, {{"b", 1, kBalls}, kToDark}};
 const LevelRegistration level15(15, {makeLevel<BallPath>, {kNames15, kFrames15}, {}});
 
-constexpr Names kNames16[] = {{"blok", 1, kBlocks}, {"button", 1, kBlocks}, {"bal", 2, kBlocks}, {"lv15"}};
+constexpr Names kNames16[] = {{"blok", 1, kBlocks},
+                              {"blok", 1, kBlocks, 0, "/wis"},
+                              {"button", 1, kBlocks},
+                              {"bal", 2, kBlocks},
+                              {"lv15"},
+                              {"lv15/ring"}};
 constexpr FrameUse kFrames16[] = {{{"blok", 1, kBlocks}, kToDark},
-                                  {{"blok", 1, kBlocks}, nullptr, kBlockPlain}};
+                                  {{"blok", 1, kBlocks}, nullptr, kBlockPlain},
+                                  {{"blok", 1, kBlocks, 0, "/wis"}, kWipeCleared},
+                                  {{"blok", 1, kBlocks, 0, "/wis"}, kWipeRefused}};
 const LevelRegistration level16(16, {makeLevel<BlockPath>, {kNames16, kFrames16}, {}});
 
 constexpr Names kNames20[] = {{"button", 1, kCells}, {"lv20"}, {kPathEnd}};

@@ -112,8 +112,15 @@ TEST_P(Level16WrongTap, ClearsThePathAndShowsTheControls) {
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(value("blok" + std::to_string(n) + ".frame"), "1") << n;
   expectTopControls(true, "after the wrong tap");
   EXPECT_FALSE(game().hintbuttonheld);
+  // The reset shows: the tapped block shakes, the blocks of the cleared path fade, the rest stay
+  // still, and the start calls again.
+  for (int n = 1; n <= 35; ++n) {
+    const char* wipe = n == c.wrong ? "fout" : n <= c.rightTaps ? "wis" : "";
+    EXPECT_EQ(value("blok" + std::to_string(n) + "/wis.label"), wipe) << n;
+  }
+  play("expect lv15/ring.visible 1");
   // The path starts afresh from block 1.
-  play(taps("button", {1}) + "expect blok1.frame 2");
+  play(taps("button", {1}) + "expect blok1.frame 2\nexpect lv15/ring.visible 0");
   EXPECT_EQ(levelField<int>("kliktel"), 1);
 }
 
