@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -387,9 +389,32 @@ constexpr std::array<int, kPipes + 1> kPipeSolution = {0, 1, 2, 2, 4, 3, 1, 2, 3
                                                        4, 1, 1, 2, 2, 3, 1, 2, 2, 2, 4, 2, 2, 2,
                                                        4, 1, 1, 2, 2, 3, 1, 2, 2, 2, 2, 3};
 
+// The end, dry, with water reaching it, and ringed once the pipe is whole.
+constexpr int kEndDry = 1;
+constexpr int kEndReached = 2;
+constexpr const char* kEndFull = "vol";
+// The board's pitch: a piece's neighbour stands this far off, and so do the start and the end from
+// the pieces they join.
+constexpr int kPipeCell = 80;
+
+// The sides a piece opens to, as bits: up 1, right 2, down 4, left 8 (side d is bit 1 << d).
+constexpr int kUp = 0;
+constexpr int kDown = 2;
+constexpr int kSideX[] = {0, 1, 0, -1};
+constexpr int kSideY[] = {-1, 0, 1, 0};
+int opposite(int side) { return (side + 2) % 4; }
+
 int statesOf(int k) {
   bool turning = std::find(kTurningPipes.begin(), kTurningPipes.end(), k) != kTurningPipes.end();
   return turning ? kFourStates : kTwoStates;
+}
+
+// A corner in state 1 joins up and right and each state turns it a quarter clockwise; a straight
+// piece is across in state 1 and up and down in state 2.
+int openings(int k, int state) {
+  if (statesOf(k) == kTwoStates) return state == 1 ? 0b1010 : 0b0101;
+  const int first = (state + 3) % 4;
+  return (1 << first) | (1 << ((first + 1) % 4));
 }
 
 class PipeTurns : public NeighbourPathLevel {
@@ -407,6 +432,7 @@ class PipeTurns : public NeighbourPathLevel {
       m.clip(numbered("p", k)).gotoAndStop(kPipeFirstState);
       blokArray[static_cast<size_t>(k)] = 1;
     }
+    showWater();
     listenToFamily("button", kPipes, kPipeHandler, [this](int k) { onL35PipeClickEvent(k); });
   }
 
@@ -458,7 +484,47 @@ class PipeTurns : public NeighbourPathLevel {
     int& state = blokArray[static_cast<size_t>(k)];
     state = state >= 1 && state < statesOf(k) ? state + 1 : 1;
     m.clip(numbered("p", k)).gotoAndPlay(pipeTurn(state));
-    if (pipeSolved()) b4state = true;
+    showWater();
+    if (pipeSolved()) {
+      b4state = true;
+      m.clip("uitloop").gotoAndPlay(kEndFull);
+      m.playSound("sndPop");
+    }
+  }
+
+  // The water runs from the start down into the piece below it and on through every piece whose
+  // openings meet; those pieces show wet, the others stay dark, and the end shows whether the
+  // water gets there.
+  void showWater() {
+    std::array<bool, kPipes + 1> wet{};
+    const DisplayObject& start = m.obj("bron");
+    const DisplayObject& end = m.obj("uitloop");
+    int x = static_cast<int>(std::lround(start.x()));
+    int y = static_cast<int>(std::lround(start.y())) + kPipeCell;
+    int from = kUp;  // the side the water comes in by
+    bool reachesEnd = false;
+    for (int k = pieceAt(x, y); k != 0 && !wet[static_cast<size_t>(k)]; k = pieceAt(x, y)) {
+      const int open = openings(k, blokArray[static_cast<size_t>(k)]);
+      if (!(open & (1 << from))) break;
+      wet[static_cast<size_t>(k)] = true;
+      const int out = std::countr_zero(static_cast<unsigned>(open & ~(1 << from)));
+      x += kSideX[out] * kPipeCell;
+      y += kSideY[out] * kPipeCell;
+      from = opposite(out);
+      reachesEnd = out == kDown && x == std::lround(end.x()) && y == std::lround(end.y());
+    }
+    for (int k = 1; k <= kPipes; ++k)
+      m.objIn(numbered("p", k), "nat").setVisible(wet[static_cast<size_t>(k)]);
+    m.clip("uitloop").gotoAndStop(reachesEnd ? kEndReached : kEndDry);
+  }
+
+  // The piece standing at (x, y), or 0 for none.
+  int pieceAt(int x, int y) {
+    for (int k = 1; k <= kPipes; ++k) {
+      const DisplayObject& piece = m.obj(numbered("p", k));
+      if (std::lround(piece.x()) == x && std::lround(piece.y()) == y) return k;
+    }
+    return 0;
   }
 
   bool pipeSolved() const {
@@ -511,10 +577,14 @@ constexpr FrameUse kFrames20[] = {{{"button1"}, kStartFlashing},
                                   {{"button", 1, kCells}, nullptr, kCellPlain}};
 const LevelRegistration level20(20, {makeLevel<CellPath>, {kNames20, kFrames20}, {}});
 
-constexpr Names kNames35[] = {{"button", 1, kPipes}, {"p", 1, kPipes}, {"water"}, {"waterstraal"}, {"lv35"}};
+constexpr Names kNames35[] = {
+    {"button", 1, kPipes}, {"p", 1, kPipes}, {"p", 1, kPipes, 0, "/nat"}, {"bron"}, {"uitloop"}, {"water"},
+    {"waterstraal"},       {"lv35"}};
 // Every piece turns to its first two states (pipeTurn); the four-state pieces of kTurningPipes, as
 // runs, also to the other two.
 constexpr FrameUse kFrames35[] = {{{"waterstraal"}, nullptr, kJetRunning},
+                                  {{"uitloop"}, nullptr, kEndReached},
+                                  {{"uitloop"}, kEndFull},
                                   {{"p", 1, kPipes}, kPipeFirstState},
                                   {{"p", 1, kPipes}, "naarp1"},
                                   {{"p", 1, kPipes}, "naarp2"},

@@ -239,6 +239,41 @@ INSTANTIATE_TEST_SUITE_P(Pipes, Level35Turns,
                                            TurnCase{"TurningOnToTwoAgain", 1, 5, 2, "7"}),
                          [](const ::testing::TestParamInfo<TurnCase>& p) { return p.param.name; });
 
+// The pieces the water from the start runs through show wet, and the end shows when it gets there.
+struct WaterCase {
+  const char* name;
+  std::vector<int> presses;  // one button number a press
+  std::vector<int> wet;
+  const char* endFrame;
+};
+
+class Level35Water : public NeighbourPaths, public ::testing::WithParamInterface<WaterCase> {};
+
+TEST_P(Level35Water, ShowsHowFarTheWaterRuns) {
+  const WaterCase& c = GetParam();
+  start(Start::atLevel(35));
+  play(taps("button", c.presses) + "frames 10");
+  std::vector<int> wet;
+  for (int k = 1; k <= 39; ++k)
+    if (value("p" + std::to_string(k) + "/nat.visible") == "1") wet.push_back(k);
+  EXPECT_EQ(wet, c.wet);
+  play(std::string("expect uitloop.frame ") + c.endFrame);
+  EXPECT_FALSE(levelField<bool>("b4state"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, Level35Water,
+    ::testing::Values(WaterCase{"TheFirstPieceMeetsTheStart", {}, {9}, "1"},
+                      WaterCase{"TurnedAwayFromTheStart", {9}, {}, "1"},
+                      WaterCase{"ATurnJoinsTheNextPieces", {8, 8}, {4, 8, 9}, "1"},
+                      // The shortest way to the end leaves 22 pieces dry: the end shows the water
+                      // but the pipe is not whole.
+                      WaterCase{"AShortWayToTheEnd",
+                                {8, 8, 4, 4, 4, 6, 39, 39, 14, 14, 14, 35, 33, 33, 12, 12, 12, 17, 36},
+                                {4, 6, 8, 9, 10, 12, 13, 14, 16, 17, 20, 29, 30, 33, 35, 36, 39},
+                                "2"}),
+    [](const ::testing::TestParamInfo<WaterCase>& p) { return p.param.name; });
+
 // The water rests exactly on the centre line and covers the whole of the tallest screen; taps
 // after the solving one are silent and turn nothing.
 TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgnored) {
@@ -246,6 +281,10 @@ TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgn
   start(Start::atLevel(35).sized(1440, 6000));
   play(allButLast + last + "frames 5");
   EXPECT_TRUE(levelField<bool>("b4state"));
+  // The moment the pipe is whole it shows: every piece wet, the end ringed, a pop.
+  for (int k = 1; k <= 39; ++k) EXPECT_EQ(value("p" + std::to_string(k) + "/nat.visible"), "1") << k;
+  play("expect uitloop.label vol");
+  EXPECT_EQ(count("sound sndPop\n"), 1);
   std::vector<int> solved = entries(39);
   const int bips = count("sound sndBip\n");
   play("tap button2\ntap button39\nframes 100\ntap button7\nexpect waterstraal.visible 1\nexpect lvl 35");
