@@ -132,6 +132,11 @@ const Neighbours kBallNeighbours = {{},
                                     {9, 10},
                                     {10}};
 
+// The lines between neighbours: faint, leading on from the path's end, walked.
+constexpr int kLinkFaint = 1;
+constexpr int kLinkOnward = 2;
+constexpr int kLinkWalked = 3;
+
 class BallPath : public LitPath<kBalls> {
  public:
   explicit BallPath(Main& main) : LitPath(main, "b", "lv7") {}
@@ -143,8 +148,15 @@ class BallPath : public LitPath<kBalls> {
       m.clip(numbered("b", k)).gotoAndStop(kBallDark);
       lit(k) = 0;
     }
+    layLinks();
     hidePathEnd();
+    showProgress();
     listenToFamily("b", kBalls, kBallHandler, [this](int k) { onL15BallClickEvent(k); });
+  }
+  void tearDown() override {
+    LitPath::tearDown();
+    for (size_t i = 0; i < links_.size(); ++i) m.obj(link(i)).setVisible(false);
+    m.obj("teller").setVisible(false);
   }
 
  private:
@@ -155,8 +167,10 @@ class BallPath : public LitPath<kBalls> {
     if (buttontel == 0 || touches(kBallNeighbours, buttontel, k)) {
       lit(k) = lit(k) == 1 ? 0 : 1;
       playBallColour(k);
+      walk(buttontel, k);
       buttontel = k;
       markPathEnd();
+      showProgress();
     } else {
       // Not a step: the last ball shows itself again, so the player sees where the path ends.
       playBallColour(buttontel);
@@ -165,6 +179,48 @@ class BallPath : public LitPath<kBalls> {
   }
 
   void playBallColour(int k) { m.clip(numbered("b", k)).gotoAndPlay(lit(k) == 1 ? kToDrav : kToDark); }
+
+  // One line for each pair of neighbours, in the order of the table, laid from ball to ball.
+  void layLinks() {
+    links_.clear();
+    for (int a = 1; a <= kBalls; ++a)
+      for (int b : kBallNeighbours[static_cast<size_t>(a)])
+        if (a < b) links_.push_back({a, b, false});
+    for (size_t i = 0; i < links_.size(); ++i) {
+      const DisplayObject& from = m.obj(numbered("b", links_[i].a));
+      const DisplayObject& to = m.obj(numbered("b", links_[i].b));
+      DisplayObject& line = m.obj(link(i));
+      line.setX((from.x() + to.x()) / 2);
+      line.setY((from.y() + to.y()) / 2);
+      // The line runs down to the right; one that runs down to the left is its mirror image.
+      line.setScaleX((to.x() - from.x()) * (to.y() - from.y()) > 0 ? 1 : -1);
+      line.setTouchable(false);
+    }
+  }
+
+  void walk(int from, int to) {
+    for (Link& l : links_)
+      if ((l.a == from && l.b == to) || (l.a == to && l.b == from)) l.walked = true;
+  }
+
+  // The walked lines, the lines on from the path's end, and the count of lit balls.
+  void showProgress() {
+    for (size_t i = 0; i < links_.size(); ++i) {
+      const Link& l = links_[i];
+      const bool onward = buttontel != 0 && (l.a == buttontel || l.b == buttontel);
+      m.clip(link(i)).gotoAndStop(l.walked ? kLinkWalked : onward ? kLinkOnward : kLinkFaint);
+    }
+    const auto shown = std::count(blokArray.begin() + 1, blokArray.end(), 1);
+    m.text("teller").setText(std::to_string(shown) + " / " + std::to_string(kBalls));
+  }
+
+  static std::string link(size_t i) { return numbered("lijn", static_cast<int>(i) + 1); }
+
+  struct Link {
+    int a, b;     // its two balls, a < b
+    bool walked;  // the path has run along it
+  };
+  std::vector<Link> links_;
 };
 
 // ---- Level 16: the numbered path around the screen ----
@@ -553,9 +609,12 @@ class PipeTurns : public NeighbourPathLevel {
 
 // ---- Registration ----
 
-constexpr Names kNames15[] = {{"b", 1, kBalls}, {"lv7"}, {kPathEnd}};
-constexpr FrameUse kFrames15[] = {
-    {{"b", 1, kBalls}, kBallDark}, {{"b", 1, kBalls}, kToDrav}, {{"b", 1, kBalls}, kToDark}};
+constexpr int kLinks = 16;  // the pairs of neighbours in kBallNeighbours
+constexpr Names kNames15[] = {{"b", 1, kBalls}, {"lv7"}, {kPathEnd}, {"lijn", 1, kLinks}, {"teller"}};
+constexpr FrameUse kFrames15[] = {{{"b", 1, kBalls}, kBallDark},
+                                  {{"b", 1, kBalls}, kToDrav},
+                                  {{"b", 1, kBalls}, kToDark},
+                                  {{"lijn", 1, kLinks}, nullptr, kLinkWalked}};
 const LevelRegistration level15(15, {makeLevel<BallPath>, {kNames15, kFrames15}, {}});
 
 constexpr Names kNames16[] = {{"blok", 1, kBlocks},

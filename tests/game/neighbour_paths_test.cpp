@@ -1,5 +1,6 @@
 // Levels 15, 16, 20 and 35: paths built tap by tap, played through the pointer.
 
+#include <algorithm>
 #include <span>
 #include <sstream>
 #include <string>
@@ -81,14 +82,25 @@ INSTANTIATE_TEST_SUITE_P(Taps, Level15NoStep,
 TEST_F(NeighbourPaths, Level15BallsFlipOnEveryVisitAndOnlyAllLitSolves) {
   start(Start::atLevel(15));
   play("expect padeinde.visible 0\nexpect b7.frame 17");
+  EXPECT_EQ(value("teller.text"), "0 / 13");
   play(taps("b", {7, 4, 7}));
   EXPECT_EQ(levelArray("blokArray")[7], 0);  // visited twice: dark again
   EXPECT_EQ(levelArray("blokArray")[4], 1);
+  // The line walked both ways is drav, the other lines of the path's end (ball 7) lead on, the
+  // rest are faint; one ball is lit.
+  EXPECT_EQ(value("teller.text"), "1 / 13");
+  const std::vector<int> onward = {7, 10, 11};  // 5-7, 7-9, 7-10; line 6 is 4-7
+  for (int n = 1; n <= 16; ++n) {
+    const char* frame = n == 6 ? "3" : std::count(onward.begin(), onward.end(), n) ? "2" : "1";
+    EXPECT_EQ(value("lijn" + std::to_string(n) + ".frame"), frame) << n;
+  }
   auto [allButLast, last] = splitLastTap(15);
   start(Start::atLevel(15));
   play(allButLast + "frames 1\nexpect lvl 15\n" + last + "frames 1\nexpect lvl 16");
   EXPECT_FALSE(session->lookup("b1")->hasAnyListener());
-  play("expect b1.visible 0\nexpect padeinde.visible 0\nexpect lv7.visible 0");
+  play(
+      "expect b1.visible 0\nexpect padeinde.visible 0\nexpect lv7.visible 0\nexpect lijn1.visible 0\nexpect "
+      "teller.visible 0");
 }
 
 // ---- Level 16 ----
