@@ -203,7 +203,7 @@ TEST_P(Level20Taps, LightClearOrLeaveTheCells) {
   play(std::string("expect padeinde.visible ") + (c.last ? "1" : "0"));
   if (c.lit.empty()) {
     // Cell 1 flashes for a new start; every other cell but the one tapped is plain again.
-    if (c.tapped != 1) play("expect button1.frame 18");
+    if (c.tapped != 1) play("expect button1.frame 24");
     for (int n = 2; n <= 25; ++n) {
       if (n == c.tapped) continue;
       EXPECT_EQ(value("button" + std::to_string(n) + ".frame"), "1") << n;
