@@ -231,6 +231,9 @@ constexpr int kTopRowFirst = 14;  // once this many are tapped, the next block i
 constexpr int kTopRowDone = 19;
 const char* const kBlockHandler = "onL16ButtonClickEvent";
 constexpr int kBlockPlain = 1;
+constexpr int kTopLeftBlock = 15;
+constexpr int kTopRightBlock = 19;
+constexpr double kDotMargin = 6;  // room kept around a moved dot
 constexpr const char* kWipeCleared = "wis";
 constexpr const char* kWipeRefused = "fout";
 
@@ -250,6 +253,8 @@ class BlockPath : public NeighbourPathLevel {
     m.blokhoogteb = m.blokhoogte + 2;
     for (int n = 1; n <= kBlocks; ++n) placeBlock(n);
     m.obj("lv15").setY(-m.blokhoogte);
+    clearOfControl(kTopLeftBlock, "quit");
+    clearOfControl(kTopRightBlock, "buttonhint");
     markStart();
     listenToFamily("button", kBlocks, kBlockHandler, [this](int k) { onL16ButtonClickEvent(k); });
   }
@@ -302,6 +307,31 @@ class BlockPath : public NeighbourPathLevel {
     if (kliktel == kTopRowFirst) showTopControls(false);
     if (kliktel == kTopRowDone) showTopControls(true);
     if (kliktel == kBlocks) m.levelsuccess = true;
+  }
+
+  // The top corner blocks lie under the quit and hint controls: their dot moves to the larger
+  // free part of the block, above or below the control (and below a top cut-out), and shrinks
+  // to fit it, so that the block still shows it is a stop of the path.
+  void clearOfControl(int n, const char* control) {
+    DisplayObject& ball = m.obj(numbered("bal", n));
+    DisplayObject& dot = m.objIn(numbered("bal", n), "stip");
+    const Rect c = m.obj(control).globalBounds();
+    const double top = ball.globalToLocal({c.x, c.y}).y;
+    const double bottom = ball.globalToLocal({c.x, c.bottom()}).y;
+    const double half = m.blokhoogteb / 2.0;
+    const double blockTop = std::max(-half, ball.globalToLocal({0, static_cast<double>(m.topcutout)}).y);
+    dot.setY(0);
+    dot.setScaleX(1);
+    dot.setScaleY(1);
+    const double radius = dot.height() / 2;
+    if (c.empty || top > radius || bottom < -radius) return;
+    const double above = top - blockTop;
+    const double below = half - bottom;
+    const double room = std::max(above, below);
+    dot.setY(above > below ? blockTop + above / 2 : bottom + below / 2);
+    const double scale = std::clamp(room / (2 * radius + kDotMargin), 0.0, 1.0);
+    dot.setScaleX(scale);
+    dot.setScaleY(scale);
   }
 
   // The blocks of the cleared path fade from dark, and the block tapped out of turn shakes.
@@ -621,6 +651,8 @@ constexpr Names kNames16[] = {{"blok", 1, kBlocks},
                               {"blok", 1, kBlocks, 0, "/wis"},
                               {"button", 1, kBlocks},
                               {"bal", 2, kBlocks},
+                              {"bal", kTopLeftBlock, kTopLeftBlock, 0, "/stip"},
+                              {"bal", kTopRightBlock, kTopRightBlock, 0, "/stip"},
                               {"lv15"},
                               {"lv15/ring"}};
 constexpr FrameUse kFrames16[] = {{{"blok", 1, kBlocks}, kToDark},

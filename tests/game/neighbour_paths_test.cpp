@@ -168,6 +168,27 @@ TEST_F(NeighbourPaths, Level16KeepsTheHintButtonOffTheTopRowUntilItIsDone) {
   expectTopControls(true, "later on");
 }
 
+// The dots of the two top corner blocks stay clear of the quit and hint controls over them, on
+// every shape of screen, and within their blocks.
+class Level16CornerDots : public NeighbourPaths, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16CornerDots, StayClearOfTheControls) {
+  start(Start::atLevel(16).sized(1080, GetParam()));
+  play("frames 170");
+  for (auto [block, control] : {std::pair{"15", "quit"}, std::pair{"19", "buttonhint"}}) {
+    SCOPED_TRACE(block);
+    const Rect dot = session->lookup(std::string("bal") + block + "/stip")->globalBounds();
+    const Rect c = session->lookup(control)->globalBounds();
+    const Rect card = session->lookup(std::string("blok") + block)->globalBounds();
+    EXPECT_TRUE(dot.bottom() <= c.y || dot.y >= c.bottom() || dot.right() <= c.x || dot.x >= c.right());
+    EXPECT_GE(dot.y, std::max(card.y, 0.0));
+    EXPECT_LE(dot.bottom(), card.bottom());
+    EXPECT_GT(dot.h, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, Level16CornerDots, ::testing::Values(1440, 2160, 2640));
+
 TEST_F(NeighbourPaths, Level16OnlyTheLastBlockSolvesAndTheTeardownLeavesTheControlsFree) {
   auto [allButLast, last] = splitLastTap(16);
   start(Start::atLevel(16));
