@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -130,6 +132,11 @@ const Neighbours kBallNeighbours = {{},
                                     {9, 10},
                                     {10}};
 
+// The lines between neighbours: faint, leading on from the path's end, walked.
+constexpr int kLinkFaint = 1;
+constexpr int kLinkOnward = 2;
+constexpr int kLinkWalked = 3;
+
 class BallPath : public LitPath<kBalls> {
  public:
   explicit BallPath(Main& main) : LitPath(main, "b", "lv7") {}
@@ -141,8 +148,15 @@ class BallPath : public LitPath<kBalls> {
       m.clip(numbered("b", k)).gotoAndStop(kBallDark);
       lit(k) = 0;
     }
+    layLinks();
     hidePathEnd();
+    showProgress();
     listenToFamily("b", kBalls, kBallHandler, [this](int k) { onL15BallClickEvent(k); });
+  }
+  void tearDown() override {
+    LitPath::tearDown();
+    for (size_t i = 0; i < links_.size(); ++i) m.obj(link(i)).setVisible(false);
+    m.obj("teller").setVisible(false);
   }
 
  private:
@@ -153,8 +167,10 @@ class BallPath : public LitPath<kBalls> {
     if (buttontel == 0 || touches(kBallNeighbours, buttontel, k)) {
       lit(k) = lit(k) == 1 ? 0 : 1;
       playBallColour(k);
+      walk(buttontel, k);
       buttontel = k;
       markPathEnd();
+      showProgress();
     } else {
       // Not a step: the last ball shows itself again, so the player sees where the path ends.
       playBallColour(buttontel);
@@ -163,6 +179,48 @@ class BallPath : public LitPath<kBalls> {
   }
 
   void playBallColour(int k) { m.clip(numbered("b", k)).gotoAndPlay(lit(k) == 1 ? kToDrav : kToDark); }
+
+  // One line for each pair of neighbours, in the order of the table, laid from ball to ball.
+  void layLinks() {
+    links_.clear();
+    for (int a = 1; a <= kBalls; ++a)
+      for (int b : kBallNeighbours[static_cast<size_t>(a)])
+        if (a < b) links_.push_back({a, b, false});
+    for (size_t i = 0; i < links_.size(); ++i) {
+      const DisplayObject& from = m.obj(numbered("b", links_[i].a));
+      const DisplayObject& to = m.obj(numbered("b", links_[i].b));
+      DisplayObject& line = m.obj(link(i));
+      line.setX((from.x() + to.x()) / 2);
+      line.setY((from.y() + to.y()) / 2);
+      // The line runs down to the right; one that runs down to the left is its mirror image.
+      line.setScaleX((to.x() - from.x()) * (to.y() - from.y()) > 0 ? 1 : -1);
+      line.setTouchable(false);
+    }
+  }
+
+  void walk(int from, int to) {
+    for (Link& l : links_)
+      if ((l.a == from && l.b == to) || (l.a == to && l.b == from)) l.walked = true;
+  }
+
+  // The walked lines, the lines on from the path's end, and the count of lit balls.
+  void showProgress() {
+    for (size_t i = 0; i < links_.size(); ++i) {
+      const Link& l = links_[i];
+      const bool onward = buttontel != 0 && (l.a == buttontel || l.b == buttontel);
+      m.clip(link(i)).gotoAndStop(l.walked ? kLinkWalked : onward ? kLinkOnward : kLinkFaint);
+    }
+    const auto shown = std::count(blokArray.begin() + 1, blokArray.end(), 1);
+    m.text("teller").setText(std::to_string(shown) + " / " + std::to_string(kBalls));
+  }
+
+  static std::string link(size_t i) { return numbered("lijn", static_cast<int>(i) + 1); }
+
+  struct Link {
+    int a, b;     // its two balls, a < b
+    bool walked;  // the path has run along it
+  };
+  std::vector<Link> links_;
 };
 
 // ---- Level 16: the numbered path around the screen ----
@@ -173,6 +231,11 @@ constexpr int kTopRowFirst = 14;  // once this many are tapped, the next block i
 constexpr int kTopRowDone = 19;
 const char* const kBlockHandler = "onL16ButtonClickEvent";
 constexpr int kBlockPlain = 1;
+constexpr int kTopLeftBlock = 15;
+constexpr int kTopRightBlock = 19;
+constexpr double kDotMargin = 6;  // room kept around a moved dot
+constexpr const char* kWipeCleared = "wis";
+constexpr const char* kWipeRefused = "fout";
 
 // The row of each block, -3 (top) to 3 (bottom); entry 0 unused.
 constexpr std::array<int, kBlocks + 1> kBlockRow = {0, -1, 0,  1,  2,  3,  3,  3,  3,  3,  2,  1,
@@ -190,6 +253,9 @@ class BlockPath : public NeighbourPathLevel {
     m.blokhoogteb = m.blokhoogte + 2;
     for (int n = 1; n <= kBlocks; ++n) placeBlock(n);
     m.obj("lv15").setY(-m.blokhoogte);
+    clearOfControl(kTopLeftBlock, "quit");
+    clearOfControl(kTopRightBlock, "buttonhint");
+    markStart();
     listenToFamily("button", kBlocks, kBlockHandler, [this](int k) { onL16ButtonClickEvent(k); });
   }
 
@@ -228,16 +294,57 @@ class BlockPath : public NeighbourPathLevel {
     if (k != kliktel + 1) {
       // Every wrong tap starts the path afresh and brings the controls back, even before the hint
       // button's delay has run out.
+      const int cleared = kliktel;
       resetBlocks();
       showTopControls(true);
+      showReset(cleared, k);
+      markStart();
       return;
     }
     m.clip(numbered("blok", k)).gotoAndPlay(kToDark);
     ++kliktel;
+    markStart();
     if (kliktel == kTopRowFirst) showTopControls(false);
     if (kliktel == kTopRowDone) showTopControls(true);
     if (kliktel == kBlocks) m.levelsuccess = true;
   }
+
+  // The top corner blocks lie under the quit and hint controls: their dot moves to the larger
+  // free part of the block, above or below the control (and below a top cut-out), and shrinks
+  // to fit it, so that the block still shows it is a stop of the path.
+  void clearOfControl(int n, const char* control) {
+    DisplayObject& ball = m.obj(numbered("bal", n));
+    DisplayObject& dot = m.objIn(numbered("bal", n), "stip");
+    const Rect c = m.obj(control).globalBounds();
+    const double top = ball.globalToLocal({c.x, c.y}).y;
+    const double bottom = ball.globalToLocal({c.x, c.bottom()}).y;
+    const double half = m.blokhoogteb / 2.0;
+    const double blockTop = std::max(-half, ball.globalToLocal({0, static_cast<double>(m.topcutout)}).y);
+    dot.setY(0);
+    dot.setScaleX(1);
+    dot.setScaleY(1);
+    const double radius = dot.height() / 2;
+    if (c.empty || top > radius || bottom < -radius) return;
+    const double above = top - blockTop;
+    const double below = half - bottom;
+    const double room = std::max(above, below);
+    dot.setY(above > below ? blockTop + above / 2 : bottom + below / 2);
+    const double scale = std::clamp(room / (2 * radius + kDotMargin), 0.0, 1.0);
+    dot.setScaleX(scale);
+    dot.setScaleY(scale);
+  }
+
+  // The blocks of the cleared path fade from dark, and the block tapped out of turn shakes.
+  void showReset(int cleared, int tapped) {
+    for (int n = 1; n <= cleared; ++n) playWipe(n, kWipeCleared);
+    playWipe(tapped, kWipeRefused);
+  }
+  void playWipe(int n, const char* label) {
+    if (Clip* wipe = m.objIn(numbered("blok", n), "wis").asClip()) wipe->gotoAndPlay(label);
+  }
+
+  // The start's ring calls for the first tap while the path is empty.
+  void markStart() { m.objIn("lv15", "ring").setVisible(kliktel == 0); }
 
   void resetBlocks() {
     for (int n = 1; n <= kBlocks; ++n) m.clip(numbered("blok", n)).gotoAndStop(kBlockPlain);
@@ -368,9 +475,32 @@ constexpr std::array<int, kPipes + 1> kPipeSolution = {0, 1, 2, 2, 4, 3, 1, 2, 3
                                                        4, 1, 1, 2, 2, 3, 1, 2, 2, 2, 4, 2, 2, 2,
                                                        4, 1, 1, 2, 2, 3, 1, 2, 2, 2, 2, 3};
 
+// The end, dry, with water reaching it, and ringed once the pipe is whole.
+constexpr int kEndDry = 1;
+constexpr int kEndReached = 2;
+constexpr const char* kEndFull = "vol";
+// The board's pitch: a piece's neighbour stands this far off, and so do the start and the end from
+// the pieces they join.
+constexpr int kPipeCell = 80;
+
+// The sides a piece opens to, as bits: up 1, right 2, down 4, left 8 (side d is bit 1 << d).
+constexpr int kUp = 0;
+constexpr int kDown = 2;
+constexpr int kSideX[] = {0, 1, 0, -1};
+constexpr int kSideY[] = {-1, 0, 1, 0};
+int opposite(int side) { return (side + 2) % 4; }
+
 int statesOf(int k) {
   bool turning = std::find(kTurningPipes.begin(), kTurningPipes.end(), k) != kTurningPipes.end();
   return turning ? kFourStates : kTwoStates;
+}
+
+// A corner in state 1 joins up and right and each state turns it a quarter clockwise; a straight
+// piece is across in state 1 and up and down in state 2.
+int openings(int k, int state) {
+  if (statesOf(k) == kTwoStates) return state == 1 ? 0b1010 : 0b0101;
+  const int first = (state + 3) % 4;
+  return (1 << first) | (1 << ((first + 1) % 4));
 }
 
 class PipeTurns : public NeighbourPathLevel {
@@ -388,6 +518,7 @@ class PipeTurns : public NeighbourPathLevel {
       m.clip(numbered("p", k)).gotoAndStop(kPipeFirstState);
       blokArray[static_cast<size_t>(k)] = 1;
     }
+    showWater();
     listenToFamily("button", kPipes, kPipeHandler, [this](int k) { onL35PipeClickEvent(k); });
   }
 
@@ -439,7 +570,47 @@ class PipeTurns : public NeighbourPathLevel {
     int& state = blokArray[static_cast<size_t>(k)];
     state = state >= 1 && state < statesOf(k) ? state + 1 : 1;
     m.clip(numbered("p", k)).gotoAndPlay(pipeTurn(state));
-    if (pipeSolved()) b4state = true;
+    showWater();
+    if (pipeSolved()) {
+      b4state = true;
+      m.clip("uitloop").gotoAndPlay(kEndFull);
+      m.playSound("sndPop");
+    }
+  }
+
+  // The water runs from the start down into the piece below it and on through every piece whose
+  // openings meet; those pieces show wet, the others stay dark, and the end shows whether the
+  // water gets there.
+  void showWater() {
+    std::array<bool, kPipes + 1> wet{};
+    const DisplayObject& start = m.obj("bron");
+    const DisplayObject& end = m.obj("uitloop");
+    int x = static_cast<int>(std::lround(start.x()));
+    int y = static_cast<int>(std::lround(start.y())) + kPipeCell;
+    int from = kUp;  // the side the water comes in by
+    bool reachesEnd = false;
+    for (int k = pieceAt(x, y); k != 0 && !wet[static_cast<size_t>(k)]; k = pieceAt(x, y)) {
+      const int open = openings(k, blokArray[static_cast<size_t>(k)]);
+      if (!(open & (1 << from))) break;
+      wet[static_cast<size_t>(k)] = true;
+      const int out = std::countr_zero(static_cast<unsigned>(open & ~(1 << from)));
+      x += kSideX[out] * kPipeCell;
+      y += kSideY[out] * kPipeCell;
+      from = opposite(out);
+      reachesEnd = out == kDown && x == std::lround(end.x()) && y == std::lround(end.y());
+    }
+    for (int k = 1; k <= kPipes; ++k)
+      m.objIn(numbered("p", k), "nat").setVisible(wet[static_cast<size_t>(k)]);
+    m.clip("uitloop").gotoAndStop(reachesEnd ? kEndReached : kEndDry);
+  }
+
+  // The piece standing at (x, y), or 0 for none.
+  int pieceAt(int x, int y) {
+    for (int k = 1; k <= kPipes; ++k) {
+      const DisplayObject& piece = m.obj(numbered("p", k));
+      if (std::lround(piece.x()) == x && std::lround(piece.y()) == y) return k;
+    }
+    return 0;
   }
 
   bool pipeSolved() const {
@@ -468,14 +639,26 @@ class PipeTurns : public NeighbourPathLevel {
 
 // ---- Registration ----
 
-constexpr Names kNames15[] = {{"b", 1, kBalls}, {"lv7"}, {kPathEnd}};
-constexpr FrameUse kFrames15[] = {
-    {{"b", 1, kBalls}, kBallDark}, {{"b", 1, kBalls}, kToDrav}, {{"b", 1, kBalls}, kToDark}};
+constexpr int kLinks = 16;  // the pairs of neighbours in kBallNeighbours
+constexpr Names kNames15[] = {{"b", 1, kBalls}, {"lv7"}, {kPathEnd}, {"lijn", 1, kLinks}, {"teller"}};
+constexpr FrameUse kFrames15[] = {{{"b", 1, kBalls}, kBallDark},
+                                  {{"b", 1, kBalls}, kToDrav},
+                                  {{"b", 1, kBalls}, kToDark},
+                                  {{"lijn", 1, kLinks}, nullptr, kLinkWalked}};
 const LevelRegistration level15(15, {makeLevel<BallPath>, {kNames15, kFrames15}, {}});
 
-constexpr Names kNames16[] = {{"blok", 1, kBlocks}, {"button", 1, kBlocks}, {"bal", 2, kBlocks}, {"lv15"}};
+constexpr Names kNames16[] = {{"blok", 1, kBlocks},
+                              {"blok", 1, kBlocks, 0, "/wis"},
+                              {"button", 1, kBlocks},
+                              {"bal", 2, kBlocks},
+                              {"bal", kTopLeftBlock, kTopLeftBlock, 0, "/stip"},
+                              {"bal", kTopRightBlock, kTopRightBlock, 0, "/stip"},
+                              {"lv15"},
+                              {"lv15/ring"}};
 constexpr FrameUse kFrames16[] = {{{"blok", 1, kBlocks}, kToDark},
-                                  {{"blok", 1, kBlocks}, nullptr, kBlockPlain}};
+                                  {{"blok", 1, kBlocks}, nullptr, kBlockPlain},
+                                  {{"blok", 1, kBlocks, 0, "/wis"}, kWipeCleared},
+                                  {{"blok", 1, kBlocks, 0, "/wis"}, kWipeRefused}};
 const LevelRegistration level16(16, {makeLevel<BlockPath>, {kNames16, kFrames16}, {}});
 
 constexpr Names kNames20[] = {{"button", 1, kCells}, {"lv20"}, {kPathEnd}};
@@ -485,10 +668,14 @@ constexpr FrameUse kFrames20[] = {{{"button1"}, kStartFlashing},
                                   {{"button", 1, kCells}, nullptr, kCellPlain}};
 const LevelRegistration level20(20, {makeLevel<CellPath>, {kNames20, kFrames20}, {}});
 
-constexpr Names kNames35[] = {{"button", 1, kPipes}, {"p", 1, kPipes}, {"water"}, {"waterstraal"}, {"lv35"}};
+constexpr Names kNames35[] = {
+    {"button", 1, kPipes}, {"p", 1, kPipes}, {"p", 1, kPipes, 0, "/nat"}, {"bron"}, {"uitloop"}, {"water"},
+    {"waterstraal"},       {"lv35"}};
 // Every piece turns to its first two states (pipeTurn); the four-state pieces of kTurningPipes, as
 // runs, also to the other two.
 constexpr FrameUse kFrames35[] = {{{"waterstraal"}, nullptr, kJetRunning},
+                                  {{"uitloop"}, nullptr, kEndReached},
+                                  {{"uitloop"}, kEndFull},
                                   {{"p", 1, kPipes}, kPipeFirstState},
                                   {{"p", 1, kPipes}, "naarp1"},
                                   {{"p", 1, kPipes}, "naarp2"},

@@ -1,5 +1,6 @@
 // Levels 15, 16, 20 and 35: paths built tap by tap, played through the pointer.
 
+#include <algorithm>
 #include <span>
 #include <sstream>
 #include <string>
@@ -81,14 +82,25 @@ INSTANTIATE_TEST_SUITE_P(Taps, Level15NoStep,
 TEST_F(NeighbourPaths, Level15BallsFlipOnEveryVisitAndOnlyAllLitSolves) {
   start(Start::atLevel(15));
   play("expect padeinde.visible 0\nexpect b7.frame 17");
+  EXPECT_EQ(value("teller.text"), "0 / 13");
   play(taps("b", {7, 4, 7}));
   EXPECT_EQ(levelArray("blokArray")[7], 0);  // visited twice: dark again
   EXPECT_EQ(levelArray("blokArray")[4], 1);
+  // The line walked both ways is drav, the other lines of the path's end (ball 7) lead on, the
+  // rest are faint; one ball is lit.
+  EXPECT_EQ(value("teller.text"), "1 / 13");
+  const std::vector<int> onward = {7, 10, 11};  // 5-7, 7-9, 7-10; line 6 is 4-7
+  for (int n = 1; n <= 16; ++n) {
+    const char* frame = n == 6 ? "3" : std::count(onward.begin(), onward.end(), n) ? "2" : "1";
+    EXPECT_EQ(value("lijn" + std::to_string(n) + ".frame"), frame) << n;
+  }
   auto [allButLast, last] = splitLastTap(15);
   start(Start::atLevel(15));
   play(allButLast + "frames 1\nexpect lvl 15\n" + last + "frames 1\nexpect lvl 16");
   EXPECT_FALSE(session->lookup("b1")->hasAnyListener());
-  play("expect b1.visible 0\nexpect padeinde.visible 0\nexpect lv7.visible 0");
+  play(
+      "expect b1.visible 0\nexpect padeinde.visible 0\nexpect lv7.visible 0\nexpect lijn1.visible 0\nexpect "
+      "teller.visible 0");
 }
 
 // ---- Level 16 ----
@@ -112,8 +124,15 @@ TEST_P(Level16WrongTap, ClearsThePathAndShowsTheControls) {
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(value("blok" + std::to_string(n) + ".frame"), "1") << n;
   expectTopControls(true, "after the wrong tap");
   EXPECT_FALSE(game().hintbuttonheld);
+  // The reset shows: the tapped block shakes, the blocks of the cleared path fade, the rest stay
+  // still, and the start calls again.
+  for (int n = 1; n <= 35; ++n) {
+    const char* wipe = n == c.wrong ? "fout" : n <= c.rightTaps ? "wis" : "";
+    EXPECT_EQ(value("blok" + std::to_string(n) + "/wis.label"), wipe) << n;
+  }
+  play("expect lv15/ring.visible 1");
   // The path starts afresh from block 1.
-  play(taps("button", {1}) + "expect blok1.frame 2");
+  play(taps("button", {1}) + "expect blok1.frame 2\nexpect lv15/ring.visible 0");
   EXPECT_EQ(levelField<int>("kliktel"), 1);
 }
 
@@ -148,6 +167,27 @@ TEST_F(NeighbourPaths, Level16KeepsTheHintButtonOffTheTopRowUntilItIsDone) {
   play("frames 200");
   expectTopControls(true, "later on");
 }
+
+// The dots of the two top corner blocks stay clear of the quit and hint controls over them, on
+// every shape of screen, and within their blocks.
+class Level16CornerDots : public NeighbourPaths, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16CornerDots, StayClearOfTheControls) {
+  start(Start::atLevel(16).sized(1080, GetParam()));
+  play("frames 170");
+  for (auto [block, control] : {std::pair{"15", "quit"}, std::pair{"19", "buttonhint"}}) {
+    SCOPED_TRACE(block);
+    const Rect dot = session->lookup(std::string("bal") + block + "/stip")->globalBounds();
+    const Rect c = session->lookup(control)->globalBounds();
+    const Rect card = session->lookup(std::string("blok") + block)->globalBounds();
+    EXPECT_TRUE(dot.bottom() <= c.y || dot.y >= c.bottom() || dot.right() <= c.x || dot.x >= c.right());
+    EXPECT_GE(dot.y, std::max(card.y, 0.0));
+    EXPECT_LE(dot.bottom(), card.bottom());
+    EXPECT_GT(dot.h, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, Level16CornerDots, ::testing::Values(1440, 2160, 2640));
 
 TEST_F(NeighbourPaths, Level16OnlyTheLastBlockSolvesAndTheTeardownLeavesTheControlsFree) {
   auto [allButLast, last] = splitLastTap(16);
@@ -184,7 +224,7 @@ TEST_P(Level20Taps, LightClearOrLeaveTheCells) {
   play(std::string("expect padeinde.visible ") + (c.last ? "1" : "0"));
   if (c.lit.empty()) {
     // Cell 1 flashes for a new start; every other cell but the one tapped is plain again.
-    if (c.tapped != 1) play("expect button1.frame 18");
+    if (c.tapped != 1) play("expect button1.frame 24");
     for (int n = 2; n <= 25; ++n) {
       if (n == c.tapped) continue;
       EXPECT_EQ(value("button" + std::to_string(n) + ".frame"), "1") << n;
@@ -232,6 +272,41 @@ INSTANTIATE_TEST_SUITE_P(Pipes, Level35Turns,
                                            TurnCase{"TurningOnToTwoAgain", 1, 5, 2, "7"}),
                          [](const ::testing::TestParamInfo<TurnCase>& p) { return p.param.name; });
 
+// The pieces the water from the start runs through show wet, and the end shows when it gets there.
+struct WaterCase {
+  const char* name;
+  std::vector<int> presses;  // one button number a press
+  std::vector<int> wet;
+  const char* endFrame;
+};
+
+class Level35Water : public NeighbourPaths, public ::testing::WithParamInterface<WaterCase> {};
+
+TEST_P(Level35Water, ShowsHowFarTheWaterRuns) {
+  const WaterCase& c = GetParam();
+  start(Start::atLevel(35));
+  play(taps("button", c.presses) + "frames 10");
+  std::vector<int> wet;
+  for (int k = 1; k <= 39; ++k)
+    if (value("p" + std::to_string(k) + "/nat.visible") == "1") wet.push_back(k);
+  EXPECT_EQ(wet, c.wet);
+  play(std::string("expect uitloop.frame ") + c.endFrame);
+  EXPECT_FALSE(levelField<bool>("b4state"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, Level35Water,
+    ::testing::Values(WaterCase{"TheFirstPieceMeetsTheStart", {}, {9}, "1"},
+                      WaterCase{"TurnedAwayFromTheStart", {9}, {}, "1"},
+                      WaterCase{"ATurnJoinsTheNextPieces", {8, 8}, {4, 8, 9}, "1"},
+                      // The shortest way to the end leaves 22 pieces dry: the end shows the water
+                      // but the pipe is not whole.
+                      WaterCase{"AShortWayToTheEnd",
+                                {8, 8, 4, 4, 4, 6, 39, 39, 14, 14, 14, 35, 33, 33, 12, 12, 12, 17, 36},
+                                {4, 6, 8, 9, 10, 12, 13, 14, 16, 17, 20, 29, 30, 33, 35, 36, 39},
+                                "2"}),
+    [](const ::testing::TestParamInfo<WaterCase>& p) { return p.param.name; });
+
 // The water rests exactly on the centre line and covers the whole of the tallest screen; taps
 // after the solving one are silent and turn nothing.
 TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgnored) {
@@ -239,6 +314,10 @@ TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgn
   start(Start::atLevel(35).sized(1440, 6000));
   play(allButLast + last + "frames 5");
   EXPECT_TRUE(levelField<bool>("b4state"));
+  // The moment the pipe is whole it shows: every piece wet, the end ringed, a pop.
+  for (int k = 1; k <= 39; ++k) EXPECT_EQ(value("p" + std::to_string(k) + "/nat.visible"), "1") << k;
+  play("expect uitloop.label vol");
+  EXPECT_EQ(count("sound sndPop\n"), 1);
   std::vector<int> solved = entries(39);
   const int bips = count("sound sndBip\n");
   play("tap button2\ntap button39\nframes 100\ntap button7\nexpect waterstraal.visible 1\nexpect lvl 35");
