@@ -148,6 +148,9 @@ std::string barName(int bar) { return numbered("bar", bar); }
 std::string buttonName(int k) { return numbered("button", k); }
 // The two tags that show on which bars button k's window lies, marked with the button's number.
 std::string windowTag(int k, char part) { return numbered("tag", k) + part; }
+// The drav disc that fills a held button's face toward its window's next step.
+constexpr const char* kCharge33 = "charge";
+constexpr const char* kCount33 = "count";  // in lv23: the bars lit so far, out of eight
 std::string handler33(int k, const char* role) { return numbered("onL33Button", k) + role; }
 int barAfter(int bar) { return bar % kBars33 + 1; }
 
@@ -179,6 +182,9 @@ class MovingWindows : public HoldPress {
           [this, k] { onL33ButtonRelease(k); });
     }
     m.obj("lv23").setY(0);
+    previewed = 0;
+    showPreview();
+    showCount();
   }
 
   void step() override {
@@ -192,6 +198,7 @@ class MovingWindows : public HoldPress {
         press23(k);
         frames = 0;
       }
+      fillCharge(k, static_cast<double>(frames) / kFramesAStep33);
     }
   }
 
@@ -199,7 +206,7 @@ class MovingWindows : public HoldPress {
     for (int k = 1; k <= kButtons33; ++k)
       for (const std::string& name : {buttonName(k), windowTag(k, 'a'), windowTag(k, 'b')})
         m.obj(name).setVisible(false);
-    m.obj("lv23").setVisible(false);
+    for (const char* name : {"lv23", "ghosta", "ghostb"}) m.obj(name).setVisible(false);
   }
 
   // mousedown1 .. 4, teller1 .. 4 and rem1 .. 4 for buttons 1 .. 4; b1state .. b8state for
@@ -256,6 +263,41 @@ class MovingWindows : public HoldPress {
     }
   }
 
+  void fillCharge(int k, double filled) {
+    DisplayObject& charge = m.objIn(buttonName(k), kCharge33);
+    charge.setScaleX(filled);
+    charge.setScaleY(filled);
+  }
+
+  int barsClaimed() {
+    int count = 0;
+    for (int bar = 1; bar <= kBars33; ++bar) {
+      bool claimed = false;
+      for (int k = 1; k <= kButtons33; ++k) claimed = claimed || claim(k, bar);
+      count += claimed;
+    }
+    return count;
+  }
+
+  void showCount() {
+    if (Text* count = m.objIn("lv23", kCount33).asText())
+      count->setText(std::to_string(barsClaimed()) + "/" + std::to_string(kBars33));
+  }
+
+  // While a button is held, the two bars its window moves to next show faint DRAV, so that a press
+  // shows at once which bars the button works.
+  void showPreview() {
+    int next = previewed == 0 ? 0 : barAfter(position(previewed));
+    for (char part : {'a', 'b'}) {
+      DisplayObject& ghost = m.obj(std::string("ghost") + part);
+      ghost.setVisible(previewed != 0);
+      if (previewed == 0) continue;
+      DisplayObject& bar = m.obj(barName(part == 'a' ? next : barAfter(next)));
+      ghost.setY(bar.y());
+      ghost.setScaleY(m.barhoogte / 100.0);
+    }
+  }
+
   // The window moves one bar down, from the bottom back to the top: position 8 covers bars 8 and 1.
   // The bar it leaves keeps its lit look while another window still lies on it.
   void press23(int k) {
@@ -270,6 +312,8 @@ class MovingWindows : public HoldPress {
       claim(k, bar) = true;
     }
     placeWindowTags(k);
+    showCount();
+    if (k == previewed) showPreview();
     if (everyBarClaimed()) m.levelsuccess = true;
   }
 
@@ -278,17 +322,27 @@ class MovingWindows : public HoldPress {
     held(k) = true;
     showButton(buttonName(k), kButtonDown);
     timer(k) = 0;
+    previewed = k;
+    showPreview();
   }
 
+  // Let go, the preview goes to another button still held, if any.
   void onL33ButtonRelease(int k) {
     showButton(buttonName(k), kButtonUp);
     held(k) = false;
+    fillCharge(k, 0);
+    if (previewed != k) return;
+    previewed = 0;
+    for (int other = 1; other <= kButtons33; ++other)
+      if (held(other)) previewed = other;
+    showPreview();
   }
 
   std::array<bool, kButtons33> mousedown{};  // each button is held
   std::array<int, kButtons33> teller{};      // the frames each has been held since its window last moved
   std::array<int, kButtons33> rem{};         // each window's position: its upper bar, or 0 before it moves
   std::array<std::array<bool, kBars33>, kButtons33> claims{};  // each window lies on each bar
+  int previewed = 0;  // the held button whose next window shows, or 0
 };
 
 // ---- Level 40: short press selects, long press confirms ----
@@ -399,17 +453,12 @@ constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31}, {{kModePath
 const LevelRegistration level31(31, {makeLevel<GrowingDots>, {kNames31, kFrames31}, {}});
 
 // Each button's two window tags, windowTag(k, 'a') and windowTag(k, 'b').
-constexpr Names kNames33[] = {{"lv23"},
-                              {"bar", 1, kBars33},
-                              {"button", 1, kButtons33},
-                              {"tag1a"},
-                              {"tag1b"},
-                              {"tag2a"},
-                              {"tag2b"},
-                              {"tag3a"},
-                              {"tag3b"},
-                              {"tag4a"},
-                              {"tag4b"}};
+constexpr Names kNames33[] = {{"lv23"},           {"bar", 1, kBars33}, {"button", 1, kButtons33},
+                              {"tag1a"},          {"tag1b"},           {"tag2a"},
+                              {"tag2b"},          {"tag3a"},           {"tag3b"},
+                              {"tag4a"},          {"tag4b"},           {"ghosta"},
+                              {"ghostb"},         {"lv23/count"},      {"button1/charge"},
+                              {"button2/charge"}, {"button3/charge"},  {"button4/charge"}};
 constexpr FrameUse kFrames33[] = {{{"bar", 1, kBars33}, nullptr, kLitFrame33},
                                   {{"button", 1, kButtons33}, nullptr, kButtonDown}};
 const LevelRegistration level33(33, {makeLevel<MovingWindows>, {kNames33, kFrames33}, {}});

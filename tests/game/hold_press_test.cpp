@@ -151,6 +151,26 @@ TEST_F(Level33, WindowAtTheLastPositionCoversTheLastBarAndTheFirst) {
   EXPECT_TRUE(lit(2));
 }
 
+// A held button fills toward its next step and shows the two bars its window moves to next; the
+// count says how many of the eight bars are lit.
+TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
+  start(Start::atLevel(33));
+  play("frames 5\nexpect lv23/count.text 0/8\nexpect ghosta.visible 0\npress button2\nframes 6");
+  EXPECT_EQ(value("ghosta.visible"), "1");
+  EXPECT_EQ(object("ghosta").y(), object("bar1").y());
+  EXPECT_EQ(object("ghostb").y(), object("bar2").y());
+  EXPECT_NEAR(object("button2/charge").scaleX(), 6.0 / 15, 1e-9);
+  play("frames 9");  // the first step: the window on bars 1 and 2, the preview a bar further
+  EXPECT_EQ(levelField<int>("rem2"), 1);
+  EXPECT_EQ(value("lv23/count.text"), "2/8");
+  EXPECT_EQ(object("ghosta").y(), object("bar2").y());
+  EXPECT_EQ(object("ghostb").y(), object("bar3").y());
+  EXPECT_NEAR(object("button2/charge").scaleX(), 0, 1e-9);
+  play("release\nframes 1\nexpect ghosta.visible 0\nexpect ghostb.visible 0");
+  // A window that comes to lie on bars already lit adds nothing to the count.
+  play(hold(1, 15) + "frames 1\nexpect lv23/count.text 2/8");
+}
+
 // ---- Level 40 ----
 
 // A press held `frames` frames, and the frame after its release on which it is judged.
