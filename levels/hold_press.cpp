@@ -3,6 +3,7 @@
 // of dots in width or in height while its button is held; level 33 moves a window of two bars a
 // button; level 40 tells short presses, which select a bar, from long ones, which confirm it.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -354,6 +355,12 @@ constexpr const char* kSelectTransition40 = "naardonker";
 constexpr const char* kConfirmTransition40 = "naardrav";
 constexpr const char* kButton40 = "button1";
 constexpr const char* kSelector40 = "selector";
+// On the button: the disc that fills while it is held, reaching the long-press ring after
+// kLongestShortPress40 + 1 frames, and the tick that shows once the press counts as long.
+constexpr const char* kCharge40 = "charge";
+constexpr const char* kLongMark40 = "long";
+constexpr int kFramesToFill40 = 16;
+constexpr const char* kBump40 = "bump";
 
 class ShortAndLongPress : public HoldPress {
  public:
@@ -374,10 +381,16 @@ class ShortAndLongPress : public HoldPress {
   }
 
   void step() override {
+    bool pressed = pressedSinceStep;
+    pressedSinceStep = false;
     if (mousedown) {
       ++teller;
+      showCharge();
       return;
     }
+    // Down and up between two frames holds the button no frame: no press at all, and the button
+    // shakes to say so.
+    if (pressed && teller == 0) m.clip(kButton40).gotoAndPlay(kBump40);
     if (teller > 0) judgePress();
     teller = 0;
   }
@@ -398,6 +411,14 @@ class ShortAndLongPress : public HoldPress {
 
  private:
   bool& confirmed(int bar) { return confirmedBars[bar - 1]; }
+
+  void showCharge() {
+    double filled = std::min(teller, kFramesToFill40) / static_cast<double>(kFramesToFill40);
+    DisplayObject& charge = m.objIn(kButton40, kCharge40);
+    charge.setScaleX(filled);
+    charge.setScaleY(filled);
+    m.objIn(kButton40, kLongMark40).setVisible(teller > kLongestShortPress40);
+  }
 
   bool allConfirmed() {
     for (int bar = 1; bar <= kBars40; ++bar)
@@ -431,6 +452,7 @@ class ShortAndLongPress : public HoldPress {
   void L12startDown() {
     m.playSound("sndTik");
     mousedown = true;
+    pressedSinceStep = true;
     showButton(kButton40, kButtonDown);
     teller = 0;
   }
@@ -438,11 +460,14 @@ class ShortAndLongPress : public HoldPress {
   void L12stopDown() {
     showButton(kButton40, kButtonUp);
     mousedown = false;
+    m.objIn(kButton40, kCharge40).setScaleX(0);
+    m.objIn(kButton40, kLongMark40).setVisible(false);
   }
 
   int buttontel = 0;                          // the selected bar, or 0
   bool mousedown = false;                     // the button is held
   int teller = 0;                             // the frames the last press was held
+  bool pressedSinceStep = false;              // the button went down since the last frame
   std::array<bool, kBars40> confirmedBars{};  // each bar is confirmed
 };
 
@@ -463,8 +488,10 @@ constexpr FrameUse kFrames33[] = {{{"bar", 1, kBars33}, nullptr, kLitFrame33},
                                   {{"button", 1, kButtons33}, nullptr, kButtonDown}};
 const LevelRegistration level33(33, {makeLevel<MovingWindows>, {kNames33, kFrames33}, {}});
 
-constexpr Names kNames40[] = {{kButton40}, {kSelector40}, {"lv40"}, {"bar", 1, kBars40}};
+constexpr Names kNames40[] = {{kButton40},         {kSelector40},      {"lv40"},
+                              {"bar", 1, kBars40}, {"button1/charge"}, {"button1/long"}};
 constexpr FrameUse kFrames40[] = {{{kButton40}, nullptr, kButtonDown},
+                                  {{kButton40}, kBump40},
                                   {{"bar", 1, kBars40}, nullptr, kStartLook40},
                                   {{"bar", 1, kBars40}, kSelectTransition40},
                                   {{"bar", 1, kBars40}, kConfirmTransition40}};

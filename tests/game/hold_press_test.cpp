@@ -232,6 +232,21 @@ TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   EXPECT_EQ(object("selector").x(), object("bar1").x());
 }
 
+// Held, the button fills toward the long-press ring and shows the tick once the press is long; let
+// go, it empties. A tap that holds it no frame shakes it and selects nothing.
+TEST_F(Level40, HeldButtonFillsToTheLongPressMarkAndATooQuickTapShakes) {
+  start(Start::atLevel(40));
+  play("frames 5\npress button1\nframes 10");
+  EXPECT_NEAR(object("button1/charge").scaleX(), 10.0 / 16, 1e-9);
+  EXPECT_EQ(value("button1/long.visible"), "0");
+  play("frames 1\nexpect button1/long.visible 1\nframes 20");
+  EXPECT_NEAR(object("button1/charge").scaleX(), 1, 1e-9);
+  play("release\nframes 1\nexpect button1/long.visible 0");
+  EXPECT_EQ(value("button1.label"), "");
+  EXPECT_NEAR(object("button1/charge").scaleX(), 0, 1e-9);
+  play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 1");
+}
+
 TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
   start(Start::atLevel(40));
   play(kShort40 + kLong40 + "frames 20");
