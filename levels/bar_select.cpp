@@ -24,6 +24,8 @@ constexpr const char* kDarkTransition = "naardonker";
 constexpr const char* kLitTransition = "naardrav";
 constexpr int kDarkFrame = 9;
 constexpr int kButtonPressed = 2;
+// Rings the key that lights a bar, when a key that works the lit bar is pressed with none lit.
+constexpr const char* kLightKeyCue = "wenk";
 
 std::string barName(int n) { return "bar" + std::to_string(n); }
 
@@ -66,12 +68,10 @@ class BarSelect : public Level {
 // ---- Level 13: light a random bar, then walk up to it ----
 
 constexpr int kWalkerBelow = 9;  // the walker's place before it starts, under the bottom bar
-// A caught bar shows dark with a tick, apart from the walker's plain dark; "wenk" rings key 1 when
-// key 2 has nothing to walk to.
+// A caught bar shows dark with a tick, apart from the walker's plain dark.
 constexpr const char* kCaughtTransition = "klaar";
 constexpr int kCaughtFirstFrame = 18;
 constexpr int kCaughtFrame = 23;
-constexpr const char* kLightKeyCue = "wenk";
 constexpr const char* kCount13 = "count";  // in lv6: the bars caught, out of eight
 
 class WalkToTheLitBar : public BarSelect {
@@ -220,6 +220,7 @@ class ConfirmTheLitBar : public BarSelect {
   // never as lit.
   void onL27UpClick() {
     pressButton("button1");
+    if (buttontel == 0) m.clip("button3").gotoAndPlay(kLightKeyCue);
     if (buttontel > 0) {
       --buttontel;
       if (buttontel > 0)
@@ -236,7 +237,10 @@ class ConfirmTheLitBar : public BarSelect {
   // A confirmed bar turns dark, so that it no longer looks lit.
   void onL27ConfirmClick() {
     pressButton("button2");
-    if (buttontel <= 0) return;
+    if (buttontel <= 0) {
+      m.clip("button3").gotoAndPlay(kLightKeyCue);
+      return;
+    }
     blokArray[buttontel] = 1;
     m.clip(barName(buttontel)).gotoAndPlay(kDarkTransition);
     buttontel = 0;
@@ -261,7 +265,8 @@ constexpr Names kNames27[] = {{"button", 1, 3}, {"lv9"}, {"bar", 1, kBars}};
 constexpr FrameUse kFrames27[] = {{{"bar", 1, kBars}, kDarkTransition},
                                   {{"bar", 1, kBars}, kLitTransition},
                                   {{"bar", 1, kBars}, nullptr, kDarkFrame},
-                                  {{"button", 1, 3}, nullptr, kButtonPressed}};
+                                  {{"button", 1, 3}, nullptr, kButtonPressed},
+                                  {{"button3"}, kLightKeyCue}};
 const LevelRegistration level27(27, {makeLevel<ConfirmTheLitBar>, {kNames27, kFrames27}, {}});
 
 }  // namespace

@@ -143,6 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "UpSolvesOnTheOnlyUnconfirmedBar", {1, 2, 3, 5, 6, 7, 8}, "3 1 1 1 1", 4, 7, true}),
     [](const ::testing::TestParamInfo<KeyCase>& p) { return p.param.name; });
 
+// Key 1 or 2 with no bar lit rings key 3, the key that lights one; with a bar lit, neither does.
+TEST_F(Bars, Level27KeysWithNothingLitRingTheStartKey) {
+  startLevel(27);
+  for (const char* key : {"1", "2"}) {
+    play("frames 20" + std::string("\n") + taps(key) + "expect button3.label wenk");
+    EXPECT_EQ(levelField<int>("buttontel"), 0) << key;
+  }
+  play("frames 20\n" + taps("3 1") + "frames 1");
+  EXPECT_EQ(value("button3.label"), "");
+  play(taps("2") + "frames 1");  // the confirmation leaves nothing lit, but it did work a bar
+  EXPECT_EQ(value("button3.label"), "");
+}
+
 // A confirmed bar is dark, the lit one drav: the light passing over a confirmed bar leaves it
 // dark again, and a bar lit before key 3 keeps its light until key 1 clears it.
 TEST_F(Bars, Level27ConfirmedBarsNeverLookLit) {
