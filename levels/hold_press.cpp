@@ -44,6 +44,10 @@ constexpr int kFaceUp31 = 1;
 constexpr int kFaceHeld31 = 2;
 constexpr int kModeWidth31 = 1;
 constexpr int kModeHeight31 = 2;
+// The gauges by the button show the width and the height in steps, frame N for step N.
+constexpr const char* kWidthGauge31 = "gaugew";
+constexpr const char* kHeightGauge31 = "gaugeh";
+constexpr double kGridPitch31 = 100;  // the row pitch lv43's grid is drawn for
 
 std::string dotName(int row, int column) { return "bal" + std::to_string(row) + std::to_string(column); }
 
@@ -65,6 +69,7 @@ class GrowingDots : public HoldPress {
         dot.setVisible(true);
       }
     }
+    m.obj("lv43").setScaleY(m.blokhoogte / kGridPitch31);
     sizeDots();
     showButton(kFace31, kFaceUp31);
     showMode();
@@ -87,8 +92,7 @@ class GrowingDots : public HoldPress {
 
   // Only the button goes: the dots stay, filling the screen.
   void tearDown() override {
-    m.obj(kFace31).setVisible(false);
-    m.obj("lv43").setVisible(false);
+    for (const char* name : {kFace31, "lv43", kWidthGauge31, kHeightGauge31}) m.obj(name).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -107,6 +111,8 @@ class GrowingDots : public HoldPress {
         dot.setHeight(m.blokhoogteb / static_cast<double>(kSteps31) * rem2);
       }
     }
+    m.clip(kWidthGauge31).gotoAndStop(rem1);
+    m.clip(kHeightGauge31).gotoAndStop(rem2);
   }
 
   // The button's face shows which way the next hold grows the dots.
@@ -473,8 +479,12 @@ class ShortAndLongPress : public HoldPress {
 
 constexpr const char* kModePath31 = "buttoon1/mode";  // kMode31 in kFace31
 constexpr Names kNames31[] = {
-    {kButton31}, {kFace31}, {kModePath31}, {"lv43"}, {"bal", 1, kRows31, kColumns31}};
-constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31}, {{kModePath31}, nullptr, kModeHeight31}};
+    {kButton31},     {kFace31},       {kModePath31}, {"lv43"}, {"bal", 1, kRows31, kColumns31},
+    {kWidthGauge31}, {kHeightGauge31}};
+constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31},
+                                  {{kModePath31}, nullptr, kModeHeight31},
+                                  {{kWidthGauge31}, nullptr, kSteps31},
+                                  {{kHeightGauge31}, nullptr, kSteps31}};
 const LevelRegistration level31(31, {makeLevel<GrowingDots>, {kNames31, kFrames31}, {}});
 
 // Each button's two window tags, windowTag(k, 'a') and windowTag(k, 'b').

@@ -53,6 +53,9 @@ TEST_P(Level31Holds, StepsEveryTenFramesHeldAndSwitchesOnTheRelease) {
   EXPECT_EQ(levelField<bool>("b1state"), p.nextGrowsWidth);
   EXPECT_NEAR(object("bal43").width(), 122.0 / 6 * p.widthStep, 1e-9);
   EXPECT_NEAR(object("bal43").height(), 174.0 / 6 * p.heightStep, 1e-9);
+  // The gauges by the button show both sizes in steps, back to the first after a wrap.
+  EXPECT_EQ(value("gaugew.frame"), std::to_string(p.widthStep));
+  EXPECT_EQ(value("gaugeh.frame"), std::to_string(p.heightStep));
 }
 
 INSTANTIATE_TEST_SUITE_P(
