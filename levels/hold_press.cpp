@@ -270,10 +270,14 @@ class MovingWindows : public HoldPress {
     }
   }
 
+  // An empty charge is hidden rather than drawn at no size.
   void fillCharge(int k, double filled) {
     DisplayObject& charge = m.objIn(buttonName(k), kCharge33);
-    charge.setScaleX(filled);
-    charge.setScaleY(filled);
+    charge.setVisible(filled > 0);
+    if (filled > 0) {
+      charge.setScaleX(filled);
+      charge.setScaleY(filled);
+    }
   }
 
   int barsClaimed() {
@@ -421,8 +425,11 @@ class ShortAndLongPress : public HoldPress {
   void showCharge() {
     double filled = std::min(teller, kFramesToFill40) / static_cast<double>(kFramesToFill40);
     DisplayObject& charge = m.objIn(kButton40, kCharge40);
-    charge.setScaleX(filled);
-    charge.setScaleY(filled);
+    charge.setVisible(filled > 0);
+    if (filled > 0) {
+      charge.setScaleX(filled);
+      charge.setScaleY(filled);
+    }
     m.objIn(kButton40, kLongMark40).setVisible(teller > kLongestShortPress40);
   }
 
@@ -466,7 +473,7 @@ class ShortAndLongPress : public HoldPress {
   void L12stopDown() {
     showButton(kButton40, kButtonUp);
     mousedown = false;
-    m.objIn(kButton40, kCharge40).setScaleX(0);
+    m.objIn(kButton40, kCharge40).setVisible(false);
     m.objIn(kButton40, kLongMark40).setVisible(false);
   }
 

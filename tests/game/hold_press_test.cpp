@@ -168,7 +168,7 @@ TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
   EXPECT_EQ(value("lv23/count.text"), "2/8");
   EXPECT_EQ(object("ghosta").y(), object("bar2").y());
   EXPECT_EQ(object("ghostb").y(), object("bar3").y());
-  EXPECT_NEAR(object("button2/charge").scaleX(), 0, 1e-9);
+  EXPECT_EQ(value("button2/charge.visible"), "0");
   play("release\nframes 1\nexpect ghosta.visible 0\nexpect ghostb.visible 0");
   // A window that comes to lie on bars already lit adds nothing to the count.
   play(hold(1, 15) + "frames 1\nexpect lv23/count.text 2/8");
@@ -246,7 +246,7 @@ TEST_F(Level40, HeldButtonFillsToTheLongPressMarkAndATooQuickTapShakes) {
   EXPECT_NEAR(object("button1/charge").scaleX(), 1, 1e-9);
   play("release\nframes 1\nexpect button1/long.visible 0");
   EXPECT_EQ(value("button1.label"), "");
-  EXPECT_NEAR(object("button1/charge").scaleX(), 0, 1e-9);
+  EXPECT_EQ(value("button1/charge.visible"), "0");
   play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 1");
 }
 
