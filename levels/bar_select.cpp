@@ -24,6 +24,8 @@ constexpr const char* kDarkTransition = "naardonker";
 constexpr const char* kLitTransition = "naardrav";
 constexpr int kDarkFrame = 9;
 constexpr int kButtonPressed = 2;
+// Rings the key that lights a bar, when a key that works the lit bar is pressed with none lit.
+constexpr const char* kLightKeyCue = "wenk";
 
 std::string barName(int n) { return "bar" + std::to_string(n); }
 
@@ -66,6 +68,11 @@ class BarSelect : public Level {
 // ---- Level 13: light a random bar, then walk up to it ----
 
 constexpr int kWalkerBelow = 9;  // the walker's place before it starts, under the bottom bar
+// A caught bar shows dark with a tick, apart from the walker's plain dark.
+constexpr const char* kCaughtTransition = "klaar";
+constexpr int kCaughtFirstFrame = 18;
+constexpr int kCaughtFrame = 23;
+constexpr const char* kCount13 = "count";  // in lv6: the bars caught, out of eight
 
 class WalkToTheLitBar : public BarSelect {
  public:
@@ -80,6 +87,7 @@ class WalkToTheLitBar : public BarSelect {
     rem3 = kWalkerBelow;
     rem4 = 0;
     buttontel = 0;
+    showCount();
     listen("button1", Ev::Press, "onL13LightClick", [this] { onL13LightClick(); });
     listen("button2", Ev::Press, "onL13StepClick", [this] { onL13StepClick(); });
   }
@@ -104,6 +112,19 @@ class WalkToTheLitBar : public BarSelect {
     return false;
   }
 
+  void showCount() {
+    if (Text* count = m.objIn("lv6", kCount13).asText())
+      count->setText(std::to_string(buttontel) + "/" + std::to_string(kBars));
+  }
+
+  // The walker replays the dark transition on a caught bar it passes; once it has moved on, or gone
+  // back below the bottom, the bar shows caught again.
+  void showCaught(int from) {
+    for (int n = from; n <= kBars; ++n)
+      if (marked(n) && m.clip(barName(n)).currentFrame() < kCaughtFirstFrame)
+        m.clip(barName(n)).gotoAndStop(kCaughtFrame);
+  }
+
   // Within one frame the last bar can be lit, reached and button 1 pressed again, before the frame
   // acts on the success: with every bar done there is nothing to draw, and the press only ticks.
   void onL13LightClick() {
@@ -113,7 +134,10 @@ class WalkToTheLitBar : public BarSelect {
     do {
       rem1 = static_cast<int>(m.randomFraction() * kBars) + 1;
     } while (marked(rem1));
-    if (rem3 != kWalkerBelow) clearUnmarkedBars(1);
+    if (rem3 != kWalkerBelow) {
+      clearUnmarkedBars(1);
+      showCaught(1);
+    }
     rem3 = kWalkerBelow;
     if (rem2 != 0 && !marked(rem2)) m.clip(barName(rem2)).gotoAndStop(kPlainFrame);
     m.clip(barName(rem1)).gotoAndPlay(kLitTransition);
@@ -122,17 +146,23 @@ class WalkToTheLitBar : public BarSelect {
 
   void onL13StepClick() {
     pressButton("button2");
-    if (rem1 == 0) return;
+    if (rem1 == 0) {
+      m.clip("button1").gotoAndPlay(kLightKeyCue);
+      return;
+    }
     --rem3;
     m.clip(barName(rem3)).gotoAndPlay(kDarkTransition);
     rem4 = rem3;
     if (rem3 == rem1) {
       ++buttontel;
       blokArray[rem1] = 1;
+      m.clip(barName(rem1)).gotoAndPlay(kCaughtTransition);
+      showCount();
       rem3 = kWalkerBelow;
       rem1 = 0;
     }
     clearUnmarkedBars(rem4 + 1);
+    showCaught(rem4 + 1);
   }
 
   int buttontel = 0;  // the bars done
@@ -190,6 +220,7 @@ class ConfirmTheLitBar : public BarSelect {
   // never as lit.
   void onL27UpClick() {
     pressButton("button1");
+    if (buttontel == 0) m.clip("button3").gotoAndPlay(kLightKeyCue);
     if (buttontel > 0) {
       --buttontel;
       if (buttontel > 0)
@@ -206,7 +237,10 @@ class ConfirmTheLitBar : public BarSelect {
   // A confirmed bar turns dark, so that it no longer looks lit.
   void onL27ConfirmClick() {
     pressButton("button2");
-    if (buttontel <= 0) return;
+    if (buttontel <= 0) {
+      m.clip("button3").gotoAndPlay(kLightKeyCue);
+      return;
+    }
     blokArray[buttontel] = 1;
     m.clip(barName(buttontel)).gotoAndPlay(kDarkTransition);
     buttontel = 0;
@@ -217,9 +251,12 @@ class ConfirmTheLitBar : public BarSelect {
 };
 
 // Both levels ask of the bars their two transitions, and of each button its press animation.
-constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"}, {"bar", 1, kBars}};
+constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"}, {"lv6/count"}, {"bar", 1, kBars}};
 constexpr FrameUse kFrames13[] = {{{"bar", 1, kBars}, kDarkTransition},
                                   {{"bar", 1, kBars}, kLitTransition},
+                                  {{"bar", 1, kBars}, kCaughtTransition},
+                                  {{"bar", 1, kBars}, nullptr, kCaughtFrame},
+                                  {{"button1"}, kLightKeyCue},
                                   {{"button", 1, 2}, nullptr, kButtonPressed}};
 const LevelRegistration level13(13, {makeLevel<WalkToTheLitBar>, {kNames13, kFrames13}, {}});
 
@@ -228,7 +265,8 @@ constexpr Names kNames27[] = {{"button", 1, 3}, {"lv9"}, {"bar", 1, kBars}};
 constexpr FrameUse kFrames27[] = {{{"bar", 1, kBars}, kDarkTransition},
                                   {{"bar", 1, kBars}, kLitTransition},
                                   {{"bar", 1, kBars}, nullptr, kDarkFrame},
-                                  {{"button", 1, 3}, nullptr, kButtonPressed}};
+                                  {{"button", 1, 3}, nullptr, kButtonPressed},
+                                  {{"button3"}, kLightKeyCue}};
 const LevelRegistration level27(27, {makeLevel<ConfirmTheLitBar>, {kNames27, kFrames27}, {}});
 
 }  // namespace

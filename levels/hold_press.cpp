@@ -3,6 +3,7 @@
 // of dots in width or in height while its button is held; level 33 moves a window of two bars a
 // button; level 40 tells short presses, which select a bar, from long ones, which confirm it.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -43,6 +44,10 @@ constexpr int kFaceUp31 = 1;
 constexpr int kFaceHeld31 = 2;
 constexpr int kModeWidth31 = 1;
 constexpr int kModeHeight31 = 2;
+// The gauges by the button show the width and the height in steps, frame N for step N.
+constexpr const char* kWidthGauge31 = "gaugew";
+constexpr const char* kHeightGauge31 = "gaugeh";
+constexpr double kGridPitch31 = 100;  // the row pitch lv43's grid is drawn for
 
 std::string dotName(int row, int column) { return "bal" + std::to_string(row) + std::to_string(column); }
 
@@ -64,6 +69,7 @@ class GrowingDots : public HoldPress {
         dot.setVisible(true);
       }
     }
+    m.obj("lv43").setScaleY(m.blokhoogte / kGridPitch31);
     sizeDots();
     showButton(kFace31, kFaceUp31);
     showMode();
@@ -86,8 +92,7 @@ class GrowingDots : public HoldPress {
 
   // Only the button goes: the dots stay, filling the screen.
   void tearDown() override {
-    m.obj(kFace31).setVisible(false);
-    m.obj("lv43").setVisible(false);
+    for (const char* name : {kFace31, "lv43", kWidthGauge31, kHeightGauge31}) m.obj(name).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -106,6 +111,8 @@ class GrowingDots : public HoldPress {
         dot.setHeight(m.blokhoogteb / static_cast<double>(kSteps31) * rem2);
       }
     }
+    m.clip(kWidthGauge31).gotoAndStop(rem1);
+    m.clip(kHeightGauge31).gotoAndStop(rem2);
   }
 
   // The button's face shows which way the next hold grows the dots.
@@ -148,6 +155,9 @@ std::string barName(int bar) { return numbered("bar", bar); }
 std::string buttonName(int k) { return numbered("button", k); }
 // The two tags that show on which bars button k's window lies, marked with the button's number.
 std::string windowTag(int k, char part) { return numbered("tag", k) + part; }
+// The drav disc that fills a held button's face toward its window's next step.
+constexpr const char* kCharge33 = "charge";
+constexpr const char* kCount33 = "count";  // in lv23: the bars lit so far, out of eight
 std::string handler33(int k, const char* role) { return numbered("onL33Button", k) + role; }
 int barAfter(int bar) { return bar % kBars33 + 1; }
 
@@ -179,6 +189,9 @@ class MovingWindows : public HoldPress {
           [this, k] { onL33ButtonRelease(k); });
     }
     m.obj("lv23").setY(0);
+    previewed = 0;
+    showPreview();
+    showCount();
   }
 
   void step() override {
@@ -192,6 +205,7 @@ class MovingWindows : public HoldPress {
         press23(k);
         frames = 0;
       }
+      fillCharge(k, static_cast<double>(frames) / kFramesAStep33);
     }
   }
 
@@ -199,7 +213,7 @@ class MovingWindows : public HoldPress {
     for (int k = 1; k <= kButtons33; ++k)
       for (const std::string& name : {buttonName(k), windowTag(k, 'a'), windowTag(k, 'b')})
         m.obj(name).setVisible(false);
-    m.obj("lv23").setVisible(false);
+    for (const char* name : {"lv23", "ghosta", "ghostb"}) m.obj(name).setVisible(false);
   }
 
   // mousedown1 .. 4, teller1 .. 4 and rem1 .. 4 for buttons 1 .. 4; b1state .. b8state for
@@ -256,6 +270,45 @@ class MovingWindows : public HoldPress {
     }
   }
 
+  // An empty charge is hidden rather than drawn at no size.
+  void fillCharge(int k, double filled) {
+    DisplayObject& charge = m.objIn(buttonName(k), kCharge33);
+    charge.setVisible(filled > 0);
+    if (filled > 0) {
+      charge.setScaleX(filled);
+      charge.setScaleY(filled);
+    }
+  }
+
+  int barsClaimed() {
+    int count = 0;
+    for (int bar = 1; bar <= kBars33; ++bar) {
+      bool claimed = false;
+      for (int k = 1; k <= kButtons33; ++k) claimed = claimed || claim(k, bar);
+      count += claimed;
+    }
+    return count;
+  }
+
+  void showCount() {
+    if (Text* count = m.objIn("lv23", kCount33).asText())
+      count->setText(std::to_string(barsClaimed()) + "/" + std::to_string(kBars33));
+  }
+
+  // While a button is held, the two bars its window moves to next show faint DRAV, so that a press
+  // shows at once which bars the button works.
+  void showPreview() {
+    int next = previewed == 0 ? 0 : barAfter(position(previewed));
+    for (char part : {'a', 'b'}) {
+      DisplayObject& ghost = m.obj(std::string("ghost") + part);
+      ghost.setVisible(previewed != 0);
+      if (previewed == 0) continue;
+      DisplayObject& bar = m.obj(barName(part == 'a' ? next : barAfter(next)));
+      ghost.setY(bar.y());
+      ghost.setScaleY(m.barhoogte / 100.0);
+    }
+  }
+
   // The window moves one bar down, from the bottom back to the top: position 8 covers bars 8 and 1.
   // The bar it leaves keeps its lit look while another window still lies on it.
   void press23(int k) {
@@ -270,6 +323,8 @@ class MovingWindows : public HoldPress {
       claim(k, bar) = true;
     }
     placeWindowTags(k);
+    showCount();
+    if (k == previewed) showPreview();
     if (everyBarClaimed()) m.levelsuccess = true;
   }
 
@@ -278,17 +333,27 @@ class MovingWindows : public HoldPress {
     held(k) = true;
     showButton(buttonName(k), kButtonDown);
     timer(k) = 0;
+    previewed = k;
+    showPreview();
   }
 
+  // Let go, the preview goes to another button still held, if any.
   void onL33ButtonRelease(int k) {
     showButton(buttonName(k), kButtonUp);
     held(k) = false;
+    fillCharge(k, 0);
+    if (previewed != k) return;
+    previewed = 0;
+    for (int other = 1; other <= kButtons33; ++other)
+      if (held(other)) previewed = other;
+    showPreview();
   }
 
   std::array<bool, kButtons33> mousedown{};  // each button is held
   std::array<int, kButtons33> teller{};      // the frames each has been held since its window last moved
   std::array<int, kButtons33> rem{};         // each window's position: its upper bar, or 0 before it moves
   std::array<std::array<bool, kBars33>, kButtons33> claims{};  // each window lies on each bar
+  int previewed = 0;  // the held button whose next window shows, or 0
 };
 
 // ---- Level 40: short press selects, long press confirms ----
@@ -300,6 +365,12 @@ constexpr const char* kSelectTransition40 = "naardonker";
 constexpr const char* kConfirmTransition40 = "naardrav";
 constexpr const char* kButton40 = "button1";
 constexpr const char* kSelector40 = "selector";
+// On the button: the disc that fills while it is held, reaching the long-press ring after
+// kLongestShortPress40 + 1 frames, and the tick that shows once the press counts as long.
+constexpr const char* kCharge40 = "charge";
+constexpr const char* kLongMark40 = "long";
+constexpr int kFramesToFill40 = 16;
+constexpr const char* kBump40 = "bump";
 
 class ShortAndLongPress : public HoldPress {
  public:
@@ -320,10 +391,16 @@ class ShortAndLongPress : public HoldPress {
   }
 
   void step() override {
+    bool pressed = pressedSinceStep;
+    pressedSinceStep = false;
     if (mousedown) {
       ++teller;
+      showCharge();
       return;
     }
+    // Down and up between two frames holds the button no frame: no press at all, and the button
+    // shakes to say so.
+    if (pressed && teller == 0) m.clip(kButton40).gotoAndPlay(kBump40);
     if (teller > 0) judgePress();
     teller = 0;
   }
@@ -344,6 +421,17 @@ class ShortAndLongPress : public HoldPress {
 
  private:
   bool& confirmed(int bar) { return confirmedBars[bar - 1]; }
+
+  void showCharge() {
+    double filled = std::min(teller, kFramesToFill40) / static_cast<double>(kFramesToFill40);
+    DisplayObject& charge = m.objIn(kButton40, kCharge40);
+    charge.setVisible(filled > 0);
+    if (filled > 0) {
+      charge.setScaleX(filled);
+      charge.setScaleY(filled);
+    }
+    m.objIn(kButton40, kLongMark40).setVisible(teller > kLongestShortPress40);
+  }
 
   bool allConfirmed() {
     for (int bar = 1; bar <= kBars40; ++bar)
@@ -377,6 +465,7 @@ class ShortAndLongPress : public HoldPress {
   void L12startDown() {
     m.playSound("sndTik");
     mousedown = true;
+    pressedSinceStep = true;
     showButton(kButton40, kButtonDown);
     teller = 0;
   }
@@ -384,38 +473,42 @@ class ShortAndLongPress : public HoldPress {
   void L12stopDown() {
     showButton(kButton40, kButtonUp);
     mousedown = false;
+    m.objIn(kButton40, kCharge40).setVisible(false);
+    m.objIn(kButton40, kLongMark40).setVisible(false);
   }
 
   int buttontel = 0;                          // the selected bar, or 0
   bool mousedown = false;                     // the button is held
   int teller = 0;                             // the frames the last press was held
+  bool pressedSinceStep = false;              // the button went down since the last frame
   std::array<bool, kBars40> confirmedBars{};  // each bar is confirmed
 };
 
 constexpr const char* kModePath31 = "buttoon1/mode";  // kMode31 in kFace31
 constexpr Names kNames31[] = {
-    {kButton31}, {kFace31}, {kModePath31}, {"lv43"}, {"bal", 1, kRows31, kColumns31}};
-constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31}, {{kModePath31}, nullptr, kModeHeight31}};
+    {kButton31},     {kFace31},       {kModePath31}, {"lv43"}, {"bal", 1, kRows31, kColumns31},
+    {kWidthGauge31}, {kHeightGauge31}};
+constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31},
+                                  {{kModePath31}, nullptr, kModeHeight31},
+                                  {{kWidthGauge31}, nullptr, kSteps31},
+                                  {{kHeightGauge31}, nullptr, kSteps31}};
 const LevelRegistration level31(31, {makeLevel<GrowingDots>, {kNames31, kFrames31}, {}});
 
 // Each button's two window tags, windowTag(k, 'a') and windowTag(k, 'b').
-constexpr Names kNames33[] = {{"lv23"},
-                              {"bar", 1, kBars33},
-                              {"button", 1, kButtons33},
-                              {"tag1a"},
-                              {"tag1b"},
-                              {"tag2a"},
-                              {"tag2b"},
-                              {"tag3a"},
-                              {"tag3b"},
-                              {"tag4a"},
-                              {"tag4b"}};
+constexpr Names kNames33[] = {{"lv23"},           {"bar", 1, kBars33}, {"button", 1, kButtons33},
+                              {"tag1a"},          {"tag1b"},           {"tag2a"},
+                              {"tag2b"},          {"tag3a"},           {"tag3b"},
+                              {"tag4a"},          {"tag4b"},           {"ghosta"},
+                              {"ghostb"},         {"lv23/count"},      {"button1/charge"},
+                              {"button2/charge"}, {"button3/charge"},  {"button4/charge"}};
 constexpr FrameUse kFrames33[] = {{{"bar", 1, kBars33}, nullptr, kLitFrame33},
                                   {{"button", 1, kButtons33}, nullptr, kButtonDown}};
 const LevelRegistration level33(33, {makeLevel<MovingWindows>, {kNames33, kFrames33}, {}});
 
-constexpr Names kNames40[] = {{kButton40}, {kSelector40}, {"lv40"}, {"bar", 1, kBars40}};
+constexpr Names kNames40[] = {{kButton40},         {kSelector40},      {"lv40"},
+                              {"bar", 1, kBars40}, {"button1/charge"}, {"button1/long"}};
 constexpr FrameUse kFrames40[] = {{{kButton40}, nullptr, kButtonDown},
+                                  {{kButton40}, kBump40},
                                   {{"bar", 1, kBars40}, nullptr, kStartLook40},
                                   {{"bar", 1, kBars40}, kSelectTransition40},
                                   {{"bar", 1, kBars40}, kConfirmTransition40}};

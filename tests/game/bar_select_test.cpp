@@ -21,8 +21,9 @@ std::string taps(const std::string& keys) {
 
 std::string bar(int n) { return "bar" + std::to_string(n); }
 
-constexpr int kDarkFrame = 9;  // where the dark transition rests
-constexpr int kLitFrame = 10;  // where the drav transition starts
+constexpr int kDarkFrame = 9;     // where the dark transition rests
+constexpr int kLitFrame = 10;     // where the drav transition starts
+constexpr int kCaughtFrame = 23;  // where level 13's caught look rests
 
 class Bars : public GameTest {
  protected:
@@ -54,7 +55,7 @@ TEST_F(Bars, Level13WalksUpToTheLitBarWhichStaysDone) {
   EXPECT_EQ(levelField<int>("rem3"), 9);
   play(taps("2 2 2 2") + "frames 1");
   EXPECT_EQ(levelField<int>("rem3"), 5);
-  play(taps("2") + "frames 10\nexpect bar4.frame " + std::to_string(kDarkFrame));
+  play(taps("2") + "frames 10\nexpect bar4.frame " + std::to_string(kCaughtFrame));
   EXPECT_EQ(levelArray("blokArray")[4], 1);
   EXPECT_EQ(levelField<int>("buttontel"), 1);
   EXPECT_EQ(levelField<int>("rem1"), 0);
@@ -69,9 +70,21 @@ TEST_F(Bars, Level13WalkerPassesDoneBarsWithoutUndoingThem) {
   play(taps("1 2 2") + "expect bar7.frame 2");
   EXPECT_EQ(levelField<int>("rem3"), 7);
   play(taps("2") + "frames 10");
-  EXPECT_EQ(frameOf(7), kDarkFrame);
+  EXPECT_EQ(frameOf(7), kCaughtFrame);
   EXPECT_EQ(frameOf(8), 1);
   EXPECT_EQ(marked(), 3);
+}
+
+// The title counts the caught bars; key 2 with nothing lit rings key 1; a caught bar the walker
+// stood on shows caught again once a new draw sends the walker back below.
+TEST_F(Bars, Level13CountsCaughtBarsAndRingsKeyOneWhenNothingIsLit) {
+  startLevel(13);
+  play(taps("2") + "expect button1.label wenk\nexpect lv6/count.text 0/8");
+  play(taps("1 2 2 2 2 2 2") + "frames 10\nexpect lv6/count.text 1/8");
+  play(taps("1 2 2 2 2 2  1 2 2") + "frames 10\nexpect lv6/count.text 3/8");  // bars 4 and 7
+  play(taps("1 2 2") + "expect bar7.frame 2");
+  play(taps("1") + "frames 1\nexpect bar7.frame " + std::to_string(kCaughtFrame));
+  EXPECT_EQ(value("button1.label"), "");
 }
 
 TEST_F(Bars, Level13StepKeyWithNothingLitOnlyTicks) {
@@ -129,6 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{
                           "UpSolvesOnTheOnlyUnconfirmedBar", {1, 2, 3, 5, 6, 7, 8}, "3 1 1 1 1", 4, 7, true}),
     [](const ::testing::TestParamInfo<KeyCase>& p) { return p.param.name; });
+
+// Key 1 or 2 with no bar lit rings key 3, the key that lights one; with a bar lit, neither does.
+TEST_F(Bars, Level27KeysWithNothingLitRingTheStartKey) {
+  startLevel(27);
+  for (const char* key : {"1", "2"}) {
+    play("frames 20" + std::string("\n") + taps(key) + "expect button3.label wenk");
+    EXPECT_EQ(levelField<int>("buttontel"), 0) << key;
+  }
+  play("frames 20\n" + taps("3 1") + "frames 1");
+  EXPECT_EQ(value("button3.label"), "");
+  play(taps("2") + "frames 1");  // the confirmation leaves nothing lit, but it did work a bar
+  EXPECT_EQ(value("button3.label"), "");
+}
 
 // A confirmed bar is dark, the lit one drav: the light passing over a confirmed bar leaves it
 // dark again, and a bar lit before key 3 keeps its light until key 1 clears it.

@@ -53,6 +53,9 @@ TEST_P(Level31Holds, StepsEveryTenFramesHeldAndSwitchesOnTheRelease) {
   EXPECT_EQ(levelField<bool>("b1state"), p.nextGrowsWidth);
   EXPECT_NEAR(object("bal43").width(), 122.0 / 6 * p.widthStep, 1e-9);
   EXPECT_NEAR(object("bal43").height(), 174.0 / 6 * p.heightStep, 1e-9);
+  // The gauges by the button show both sizes in steps, back to the first after a wrap.
+  EXPECT_EQ(value("gaugew.frame"), std::to_string(p.widthStep));
+  EXPECT_EQ(value("gaugeh.frame"), std::to_string(p.heightStep));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,6 +154,26 @@ TEST_F(Level33, WindowAtTheLastPositionCoversTheLastBarAndTheFirst) {
   EXPECT_TRUE(lit(2));
 }
 
+// A held button fills toward its next step and shows the two bars its window moves to next; the
+// count says how many of the eight bars are lit.
+TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
+  start(Start::atLevel(33));
+  play("frames 5\nexpect lv23/count.text 0/8\nexpect ghosta.visible 0\npress button2\nframes 6");
+  EXPECT_EQ(value("ghosta.visible"), "1");
+  EXPECT_EQ(object("ghosta").y(), object("bar1").y());
+  EXPECT_EQ(object("ghostb").y(), object("bar2").y());
+  EXPECT_NEAR(object("button2/charge").scaleX(), 6.0 / 15, 1e-9);
+  play("frames 9");  // the first step: the window on bars 1 and 2, the preview a bar further
+  EXPECT_EQ(levelField<int>("rem2"), 1);
+  EXPECT_EQ(value("lv23/count.text"), "2/8");
+  EXPECT_EQ(object("ghosta").y(), object("bar2").y());
+  EXPECT_EQ(object("ghostb").y(), object("bar3").y());
+  EXPECT_EQ(value("button2/charge.visible"), "0");
+  play("release\nframes 1\nexpect ghosta.visible 0\nexpect ghostb.visible 0");
+  // A window that comes to lie on bars already lit adds nothing to the count.
+  play(hold(1, 15) + "frames 1\nexpect lv23/count.text 2/8");
+}
+
 // ---- Level 40 ----
 
 // A press held `frames` frames, and the frame after its release on which it is judged.
@@ -210,6 +233,21 @@ TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   EXPECT_EQ(barFrame(1), 8);                                              // dark
   for (int bar = 2; bar <= 5; ++bar) EXPECT_EQ(barFrame(bar), 2) << bar;  // back to the start look
   EXPECT_EQ(object("selector").x(), object("bar1").x());
+}
+
+// Held, the button fills toward the long-press ring and shows the tick once the press is long; let
+// go, it empties. A tap that holds it no frame shakes it and selects nothing.
+TEST_F(Level40, HeldButtonFillsToTheLongPressMarkAndATooQuickTapShakes) {
+  start(Start::atLevel(40));
+  play("frames 5\npress button1\nframes 10");
+  EXPECT_NEAR(object("button1/charge").scaleX(), 10.0 / 16, 1e-9);
+  EXPECT_EQ(value("button1/long.visible"), "0");
+  play("frames 1\nexpect button1/long.visible 1\nframes 20");
+  EXPECT_NEAR(object("button1/charge").scaleX(), 1, 1e-9);
+  play("release\nframes 1\nexpect button1/long.visible 0");
+  EXPECT_EQ(value("button1.label"), "");
+  EXPECT_EQ(value("button1/charge.visible"), "0");
+  play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 1");
 }
 
 TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
