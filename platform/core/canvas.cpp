@@ -9,6 +9,9 @@ void drawObject(const DisplayObject& obj, const Matrix& parentMatrix, double par
   double alpha = parentAlpha * obj.alpha();
   if (alpha <= 0) return;
   Matrix m = parentMatrix * obj.localMatrix();
+  // An object scaled to nothing shows nothing; drawn, its transform cannot be inverted, which
+  // puts a Cairo context into an error state that stops everything drawn after it.
+  if (m.a * m.d - m.b * m.c == 0) return;
   if (const Shape* shape = const_cast<DisplayObject&>(obj).asShape()) {
     canvas.setTransform(m);
     for (const Primitive& p : shape->def().primitives) {

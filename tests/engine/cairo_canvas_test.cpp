@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "library.h"
+
 namespace drav {
 namespace {
 
@@ -109,6 +111,22 @@ TEST(CairoCanvas, EmptyTextDrawsNothing) {
   img.canvas().clear(kWhite);
   img.canvas().text(TextDef{"", 30, kBlack, Align::Centre, Rect::of(0, 0, 40, 40)}, "", 1.0);
   EXPECT_TRUE(inkOf(img).empty);
+}
+
+// An object scaled to nothing draws nothing, and what is drawn after it still shows: drawn, its
+// transform could not be inverted, and Cairo would draw nothing more on that picture.
+TEST(CairoCanvas, AnObjectScaledToNothingLeavesTheRestDrawn) {
+  Library lib;
+  lib.loadText(R"({"palette": {"white": "#ffffff", "dark": "#000000"}, "symbols": {"pair": {"children": [
+      {"shape": {"rect": [0, 0, 10, 10], "fill": "dark"}, "scale": 0},
+      {"shape": {"rect": [20, 0, 10, 10], "fill": "dark"}}]}}})",
+               "pair.json");
+  lib.link();
+  auto pair = lib.instantiate("pair");
+  CairoImage img(40, 20);
+  drawTree(*pair, img.canvas(), kWhite);
+  EXPECT_EQ(pixel(img, 25, 5), 0xFF000000u);
+  EXPECT_EQ(pixel(img, 2, 2), 0xFFFFFFFFu);
 }
 
 class CairoImagePng : public ::testing::Test {
