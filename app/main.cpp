@@ -59,7 +59,13 @@ void Main::createSounds() {
   const std::string dir = host_.library ? host_.library->directory() : std::string();
   try {
     auto it = sounds.find(dir);
-    if (it == sounds.end()) it = sounds.emplace(dir, loadPendingSounds(dir)).first;
+    if (it == sounds.end()) {
+      // The library's folder, or the pack a web build carries.
+      std::string text;
+      if (!host_.library || !host_.library->readFile("sounds.json", text))
+        throw std::runtime_error(dir + "/sounds.json: cannot be read");
+      it = sounds.emplace(dir, pendingSounds(text)).first;
+    }
     for (const auto& clip : it->second) host_.addSound(clip);
   } catch (const std::runtime_error& e) {
     throw ContentError(e.what());

@@ -705,8 +705,8 @@ std::vector<SoundClip> loadSounds(const std::string& contentDir) {
   return synthesizeSounds(readSoundsFile(contentDir));
 }
 
-std::vector<std::shared_ptr<PendingClip>> loadPendingSounds(const std::string& contentDir) {
-  auto sounds = readSounds(readSoundsFile(contentDir));
+std::vector<std::shared_ptr<PendingClip>> pendingSounds(const std::string& jsonText) {
+  auto sounds = readSounds(jsonText);
   return {sounds.begin(), sounds.end()};
 }
 

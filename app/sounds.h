@@ -18,8 +18,8 @@ std::vector<SoundClip> synthesizeSounds(const std::string& jsonText);
 // Reads contentDir + "/sounds.json" and renders it.
 std::vector<SoundClip> loadSounds(const std::string& contentDir);
 
-// Reads and checks contentDir + "/sounds.json" as loadSounds does, leaving the rendering to
+// Checks the text of a sounds.json file as synthesizeSounds does, leaving the rendering to
 // whoever plays the clips; a few faults (a mix that peaks above 1) show only then.
-std::vector<std::shared_ptr<PendingClip>> loadPendingSounds(const std::string& contentDir);
+std::vector<std::shared_ptr<PendingClip>> pendingSounds(const std::string& jsonText);
 
 }  // namespace drav

@@ -54,7 +54,6 @@ strip="$here/web/tools/strip-comments.py"
 "$python" "$strip" <"$here/web/index.html" |
   SPLASH="$splash" "$python" -c 'import os, sys; sys.stdout.write(sys.stdin.read().replace("@SPLASH@", os.environ["SPLASH"]))' \
     >"$site/index.html"
-sed '/^<!--.*-->$/d' "$here/web/icon.svg" >"$site/icon.svg"  # without its comment line
 # The icons are three flat colours, so a palette of at most 64 (their edges' blends) keeps them
 # as drawn at two fifths of the bytes.
 for size in 192 512; do
@@ -65,10 +64,10 @@ done
 # The font cut down to what the game writes, ASCII, and the typographic dashes, quotes and
 # ellipsis, without kerning or ligatures (the desktop draws text without them too), as WOFF2: a
 # ninth of the whole font's download.
-pyftsubset "$font" --unicodes="U+0020-007E,U+2013-2014,U+2018-201D,U+2026" \
+pyftsubset "$font" --unicodes="U+0020-0060,U+007B-007E,U+2013-2014,U+2018-201D,U+2026" \
   --layout-features='' --desubroutinize --flavor=woff2 --output-file="$site/DravFont.woff2"
 # The worker's cache is named after everything it keeps, so any change reaches players.
-version="$(cd "$site" && cat index.html manifest.webmanifest icon.svg icon-192.png icon-512.png \
+version="$(cd "$site" && cat index.html manifest.webmanifest icon-192.png icon-512.png \
   DravFont.woff2 drav.js drav.wasm drav-late.data "$here/web/sw.js" | sha256sum | cut -c1-16)"
 "$python" "$strip" <"$here/web/sw.js" | sed "s/@VERSION@/$version/" >"$site/sw.js"
 

@@ -12,7 +12,11 @@ and their paths into TARGET_DIR/late.index, one a line, so that the page can lay
 places before the game reads the folder. LATE_PACK is "DRAV-PACK 1", then for each file a line
 "PATH<tab>LENGTH" and its LENGTH bytes.
 
-usage: minify-content.py [--split LATE_PACK] SOURCE_DIR TARGET_DIR
+With --embed SOURCE_FILE as well, the other files go into a pack of the same form written out as
+C++ (the array drav::kEarlyContent), which the web build compiles into its module, with an
+empty entry for each late file to stand in for it until the late pack is in.
+
+usage: minify-content.py [--split LATE_PACK [--embed SOURCE_FILE]] SOURCE_DIR TARGET_DIR
 """
 import json
 import os
@@ -80,15 +84,42 @@ def read_late(relative):
     return folder == 'levels' and re.fullmatch(r'l[0-9]+', stem) is not None
 
 
+def pack(files):
+    out = [b'DRAV-PACK 1\n']
+    for name, data in sorted(files):
+        out.append(('%s\t%d\n' % (name, len(data))).encode('utf-8'))
+        out.append(data)
+    return b''.join(out)
+
+
 def write_pack(path, files):
     with open(path, 'wb') as f:
-        f.write(b'DRAV-PACK 1\n')
-        for name, data in sorted(files):
-            f.write(('%s\t%d\n' % (name, len(data))).encode('utf-8'))
-            f.write(data)
+        f.write(pack(files))
 
 
-def main(source, target, late_pack):
+def write_embedded(path, files):
+    data = pack(files)
+    rows = (', '.join(str(b) for b in data[i:i + 32]) for i in range(0, len(data), 32))
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('// Made by tools/minify-content.py --embed: the content the first frame needs.\n'
+                '#include <cstddef>\n\nnamespace drav {\n\n'
+                'extern const unsigned char kEarlyContent[];\nextern const std::size_t kEarlyContentSize;\n'
+                'const unsigned char kEarlyContent[] = {\n' + ',\n'.join(rows) + '};\n'
+                'const std::size_t kEarlyContentSize = %d;\n\n}  // namespace drav\n' % len(data))
+
+
+def early_files(target, late):
+    """The files left in TARGET_DIR, and an empty stand-in for each late one."""
+    files = [(name, b'') for name, _ in late]
+    for folder, _, names in os.walk(target):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as f:
+                files.append((os.path.relpath(path, target).replace(os.sep, '/'), f.read()))
+    return files
+
+
+def main(source, target, late_pack, embed):
     if os.path.isdir(target):
         shutil.rmtree(target)
     late = []
@@ -115,6 +146,8 @@ def main(source, target, late_pack):
                 os.makedirs(out_folder, exist_ok=True)
                 with open(os.path.join(out_folder, name), 'w', encoding='utf-8') as f:
                     f.write(small)
+    if embed:
+        write_embedded(embed, early_files(target, late))
     if late_pack:
         write_pack(late_pack, late)
         with open(os.path.join(target, 'late.index'), 'w', encoding='utf-8') as f:
@@ -123,10 +156,13 @@ def main(source, target, late_pack):
 
 if __name__ == '__main__':
     args = sys.argv[1:]
-    late_pack = None
+    late_pack = embed = None
     if args[:1] == ['--split'] and len(args) > 1:
         late_pack = args[1]
         args = args[2:]
+        if args[:1] == ['--embed'] and len(args) > 1:
+            embed = args[1]
+            args = args[2:]
     if len(args) != 2:
         sys.exit(__doc__)
-    main(args[0], args[1], late_pack)
+    main(args[0], args[1], late_pack, embed)

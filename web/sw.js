@@ -9,7 +9,7 @@
 // yet (the icons, say) come whole.
 const CACHE = 'drav-@VERSION@';
 const FILES = ['./', 'drav.js', 'drav.wasm', 'drav-late.data', 'DravFont.woff2',
-  'icon.svg', 'icon-192.png', 'icon-512.png', 'manifest.webmanifest'];
+  'icon-192.png', 'icon-512.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)

@@ -592,6 +592,12 @@ static bool readWholeFile(const std::string& path, std::string& out) {
 // Every *.json file below `dir` (but the sounds' note data), as paths relative to it. POSIX
 // calls rather than <filesystem>, which was a tenth of the web build's code. Links to folders are
 // not followed, so a loop of links cannot recurse for ever.
+// A content document: every JSON file but the sounds, which the app reads itself.
+static bool isContentDocument(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 && name != "sounds.json";
+}
+
 static void listContentFiles(const std::string& dir, const std::string& relative,
                              std::vector<std::string>& out) {
   DIR* folder = opendir((relative.empty() ? dir : dir + "/" + relative).c_str());
@@ -607,8 +613,7 @@ static void listContentFiles(const std::string& dir, const std::string& relative
       continue;
     }
     if (S_ISLNK(st.st_mode) && (stat((dir + "/" + path).c_str(), &st) != 0 || S_ISDIR(st.st_mode))) continue;
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 && name != "sounds.json")
-      out.push_back(path);
+    if (isContentDocument(path)) out.push_back(path);
   }
   closedir(folder);
 }
@@ -644,21 +649,40 @@ void Library::loadDirectory(const std::string& dir) {
   if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw ContentError(dir + ": folder: not found");
   std::vector<std::string> files;
   pack_.clear();
+  directory_ = dir;
   if (std::string packed; readWholeFile(dir + "/content.pack", packed)) {
     pack_ = readPack("content.pack", packed);
-    for (const auto& [name, text] : pack_) files.push_back(name);
+    for (const auto& [name, text] : pack_)
+      if (isContentDocument(name)) files.push_back(name);
   } else {
     listContentFiles(dir, "", files);
   }
+  loadFiles(std::move(files));
+}
+
+void Library::loadPack(const std::string& packText, const std::string& name) {
+  pack_ = readPack(name, packText);
+  directory_.clear();
+  std::vector<std::string> files;
+  for (const auto& [file, text] : pack_)
+    if (isContentDocument(file)) files.push_back(file);
+  loadFiles(std::move(files));
+}
+
+void Library::addLateFiles(const std::string& packText, const std::string& name) {
+  for (auto& [file, text] : readPack(name, packText)) pack_[file] = std::move(text);
+}
+
+void Library::loadFiles(std::vector<std::string> files) {
   std::sort(files.begin(), files.end(), pathBefore);
-  directory_ = dir;
   for (const std::string& name : files) {
     if (auto span = frameSpanOf(name)) {
       documents_.push_back({name, "", span->first, span->second});
       continue;
     }
     std::string text;
-    if (!readContentFile(name, text)) throw ContentError(dir + "/" + name + ": file: cannot be read");
+    if (!readContentFile(name, text))
+      throw ContentError((directory_.empty() ? name : directory_ + "/" + name) + ": file: cannot be read");
     loadText(text, name);
   }
   link();

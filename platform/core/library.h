@@ -27,6 +27,15 @@ class Library {
   // was most of the web game's time to its first picture. A folder holding `content.pack` (the
   // web build's, made by tools/minify-content.py --pack) is read from that one file instead.
   void loadDirectory(const std::string& dir);
+  // Reads the content from one pack (the web build's, compiled into its module) as
+  // `loadDirectory` reads a folder; `name` names it in messages. An empty file of the pack that
+  // is read late stands in for one that comes later, through `addLateFiles`. Throws ContentError.
+  void loadPack(const std::string& packText, const std::string& name);
+  // The files of a pack that came after the start (the web build's drav-late.data), over their
+  // stand-ins. Throws ContentError.
+  void addLateFiles(const std::string& packText, const std::string& name);
+  // A file of the content that is not a content document (the sounds), from the folder or pack.
+  bool readFile(const std::string& name, std::string& text) const { return readContentFile(name, text); }
   // Reads one file's text; `file` names it in messages. Call `link` after the last one.
   void loadText(const std::string& text, const std::string& file);
   // Resolves symbol references and frame spans across files. Throws ContentError.
@@ -70,6 +79,7 @@ class Library {
   mutable std::string failure_;
 
   bool readContentFile(const std::string& name, std::string& text) const;
+  void loadFiles(std::vector<std::string> files);
 
   friend class ContentReader;
 };

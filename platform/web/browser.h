@@ -9,10 +9,8 @@ extern "C" {
 // Fits the canvas to the window and reports its size in device pixels: size[0] wide, size[1]
 // high, size[2] the top safe inset (a phone's cut-out) in the same pixels.
 void drav_page_setup(int* size);
-// Gives the files of `dir`/late.index their places in the folder, empty, so that the game reads
-// the folder whole; their text comes with the late pack, which the page fetches after the game's
-// first frame and reports with drav_late_content_in (web_main.cpp).
-void drav_page_lay_out_late_content(const char* dir);
+// The game's first frame is up: the page fetches the late pack and hands it to the game with
+// drav_late_buffer and drav_late_content_in (web_main.cpp).
 void drav_page_first_frame();
 // Takes the page's own splash away, once the game's picture is no longer its first frame.
 void drav_page_hide_splash();

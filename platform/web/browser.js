@@ -4,7 +4,6 @@
 // game through the functions web_main.cpp exports.
 
 mergeInto(LibraryManager.library, {
-  $DRAV__deps: ['$FS'],
   $DRAV: {
     canvas: null,
     ctx: null,
@@ -17,7 +16,6 @@ mergeInto(LibraryManager.library, {
     lastVoice: 0,
     guarded: false,
     closed: false,
-    contentDir: '',
 
     // Instead of the game: a message, for content it cannot read or cannot fetch.
     fail: function(message) {
@@ -28,27 +26,15 @@ mergeInto(LibraryManager.library, {
       if (DRAV.canvas) DRAV.canvas.hidden = true;
     },
 
-    // The late pack (tools/minify-content.py --split): "DRAV-PACK 1", then for each file a line
-    // "PATH<tab>LENGTH" and its LENGTH bytes, each written over its empty place in the folder.
-    writeLatePack: function(bytes) {
-      const text = new TextDecoder();
-      const magic = 'DRAV-PACK 1\n';
-      if (text.decode(bytes.subarray(0, magic.length)) !== magic) throw new Error('drav-late.data: not a content pack');
-      for (let at = magic.length; at < bytes.length;) {
-        const tab = bytes.indexOf(9, at), end = bytes.indexOf(10, at);
-        const length = tab > at && end > tab ? Number(text.decode(bytes.subarray(tab + 1, end))) : NaN;
-        if (!(length >= 0) || end + 1 + length > bytes.length) throw new Error('drav-late.data: a broken entry at byte ' + at);
-        FS.writeFile(DRAV.contentDir + '/' + text.decode(bytes.subarray(at, tab)), bytes.subarray(end + 1, end + 1 + length));
-        at = end + 1 + length;
-      }
-    },
-
+    // The late pack (tools/minify-content.py --split) goes to the game as it came; the game
+    // reads it, and reports a broken one as it does broken content.
     fetchLateContent: function() {
       fetch('drav-late.data').then(function(response) {
         if (!response.ok) throw new Error('drav-late.data: ' + response.status);
         return response.arrayBuffer();
       }).then(function(buffer) {
-        DRAV.writeLatePack(new Uint8Array(buffer));
+        const bytes = new Uint8Array(buffer);
+        HEAPU8.set(bytes, Module['_drav_late_buffer'](bytes.length));
         Module['_drav_late_content_in']();
       }).catch(function(e) {
         DRAV.fail(e.message);
@@ -256,20 +242,6 @@ mergeInto(LibraryManager.library, {
       const r = canvas.getBoundingClientRect();
       return {'x': r.left + HEAPF64[p >> 3] * r.width / canvas.width, 'y': r.top + HEAPF64[(p >> 3) + 1] * r.height / canvas.height};
     };
-  },
-
-  drav_page_lay_out_late_content__deps: ['$DRAV'],
-  drav_page_lay_out_late_content: function(dir) {
-    DRAV.contentDir = UTF8ToString(dir);
-    FS.readFile(DRAV.contentDir + '/late.index', {encoding: 'utf8'}).split('\n').forEach(function(name) {
-      if (!name) return;
-      let folder = DRAV.contentDir;
-      name.split('/').slice(0, -1).forEach(function(part) {
-        folder += '/' + part;
-        try { FS.mkdir(folder); } catch (e) {}  // there already
-      });
-      FS.writeFile(DRAV.contentDir + '/' + name, '');
-    });
   },
 
   drav_page_first_frame__deps: ['$DRAV'],

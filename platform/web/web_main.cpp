@@ -1,10 +1,12 @@
-// The game in a browser tab: content from the virtual file system the page preloads, drawing on
+// The game in a browser tab: content from the pack compiled into the module and the one the page
+// fetches after the first frame, drawing on
 // the page's canvas, sound through Web Audio, settings in localStorage, and the fixed 60 Hz tick
 // driven by the browser's animation frames. The page's script calls the functions at the end.
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,9 +20,11 @@
 
 namespace drav {
 
+extern const unsigned char kEarlyContent[];  // made by tools/minify-content.py --embed
+extern const std::size_t kEarlyContentSize;
+
 namespace {
 
-constexpr const char* kContentDir = "/content";
 constexpr const char* kStoreName = "vazoreriziz";
 // Each frame's share of rendering the sounds, which wait until the first picture is up.
 constexpr double kSoundMsPerFrame = 5;
@@ -61,6 +65,7 @@ struct Page {
 };
 
 Page* page = nullptr;
+std::string latePack;  // the late pack, from the page's fetch until its files are taken in
 
 EM_BOOL onAnimationFrame(double now, void*);
 
@@ -201,9 +206,25 @@ EMSCRIPTEN_KEEPALIVE void drav_visible(int visible) {
     page->run->stage.deactivate();
 }
 
-// The page has written the files of the late pack into the content folder.
+// Where the page writes the late pack, of `size` bytes, before drav_late_content_in.
+EMSCRIPTEN_KEEPALIVE char* drav_late_buffer(int size) {
+  drav::latePack.assign(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  return drav::latePack.data();
+}
+
+// The page has written the late pack: its files take the places of their stand-ins. A broken
+// pack stops the game as broken content at start-up does.
 EMSCRIPTEN_KEEPALIVE void drav_late_content_in() {
-  if (page) page->lateContentIn = true;
+  if (!page) return;
+  try {
+    page->library.addLateFiles(drav::latePack, "drav-late.data");
+    page->lateContentIn = true;
+  } catch (const drav::ContentError& e) {
+    drav_page_failed(e.what());
+    page->audio.stopAll();
+    page->run.reset();
+  }
+  drav::latePack = std::string();
 }
 
 EMSCRIPTEN_KEEPALIVE void drav_reopen() {
@@ -245,9 +266,10 @@ EMSCRIPTEN_KEEPALIVE double drav_ticks() {
 
 int main() {
   page = new drav::Page;
-  drav_page_lay_out_late_content(drav::kContentDir);
   try {
-    page->library.loadDirectory(drav::kContentDir);
+    page->library.loadPack(
+        std::string(reinterpret_cast<const char*>(drav::kEarlyContent), drav::kEarlyContentSize),
+        "drav.wasm");
   } catch (const drav::ContentError& e) {
     drav_page_failed(e.what());
     return 1;

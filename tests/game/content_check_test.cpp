@@ -3,6 +3,7 @@
 
 #include "app/content_names.h"
 #include "game_fixture.h"
+#include "level/hints.h"
 #include "level/level_registry.h"
 
 namespace drav {
@@ -33,6 +34,21 @@ void goTo(Clip& scene, const std::string& frame) {
 
 // Each level's file is read only when its frame is first shown: every one of them reads.
 TEST(ContentCheck, EveryLevelsFileReads) { EXPECT_NO_THROW(gameContent().readAllDeferred()); }
+
+// The web build's font holds no small letters (a fifth of its download): every text the game
+// draws, authored or a hint, is written in capitals, digits and signs.
+TEST(ContentCheck, EveryTextIsWrittenWithoutSmallLetters) {
+  auto small = [](const std::string& text) {
+    return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
+  };
+  gameContent().readAllDeferred();
+  for (const auto& [name, def] : gameContent().symbols())
+    for (const PlacementDef& child : def.children)
+      if (child.kind == PlacementDef::Text)
+        EXPECT_FALSE(small(child.text.value)) << name << ": " << child.text.value;
+  for (const auto& level : hints())
+    for (const std::string& hint : level) EXPECT_FALSE(small(hint)) << hint;
+}
 
 TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
   auto scene = gameContent().instantiate("game_scene");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -132,8 +134,15 @@ TEST(Synthesis, IsTheSameEveryTime) {
 
 // As the web version takes them: known in length before a sample is rendered, then rendered
 // a piece at a time, taking turns, and the same in the end as rendered whole.
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 TEST(Synthesis, PendingClipsRenderedInTurnsComeOutTheSame) {
-  const auto pending = loadPendingSounds(DRAV_CONTENT_DIR);
+  const auto pending = pendingSounds(readText(std::string(DRAV_CONTENT_DIR) + "/sounds.json"));
   ASSERT_EQ(pending.size(), contentClips().size());
   for (size_t i = 0; i < pending.size(); ++i) {
     EXPECT_EQ(pending[i]->name(), contentClips()[i].name);
