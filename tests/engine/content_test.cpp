@@ -175,6 +175,32 @@ TEST_F(ContentFolder, APackIsReadAsItsFolderWouldBe) {
   EXPECT_THROW(cut.loadDirectory(dir), ContentError);
 }
 
+// The web build's first pack holds an empty stand-in for each file read late; the late pack's
+// files take their places before their frames are shown. A late pack cut short is refused by
+// name, and the stand-ins stay as they were.
+TEST(ContentPack, StandInsTakeTheLateFilesWhenTheyCome) {
+  auto entry = [](const std::string& name, const std::string& text) {
+    return name + "\t" + std::to_string(text.size()) + "\n" + text;
+  };
+  const std::string level =
+      R"({"extend": {"game_scene": [{"name": "dot", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})";
+  const std::string scene = R"({"symbols": {"game_scene": {"frames": 2, "labels": {"l1": 2}}}})";
+  Library lib;
+  lib.loadPack("DRAV-PACK 1\n" + entry("levels/l1.json", "") + entry("palette.json", kPalette) +
+                   entry("scene.json", scene) + entry("sounds.json", "{}"),
+               "early");
+  std::string sounds;
+  EXPECT_TRUE(lib.readFile("sounds.json", sounds));
+  EXPECT_EQ(sounds, "{}");
+  EXPECT_THROW(lib.addLateFiles("DRAV-PACK 1\n" + entry("levels/l1.json", level).substr(0, 20), "late"),
+               ContentError);
+  lib.addLateFiles("DRAV-PACK 1\n" + entry("levels/l1.json", level), "late");
+  auto clip = lib.instantiate("game_scene");
+  clip->gotoAndStop("l1");
+  EXPECT_NE(clip->find("dot"), nullptr);
+  EXPECT_TRUE(lib.failure().empty()) << lib.failure();
+}
+
 struct BrokenLevelCase {
   const char* what;
   const char* json;
