@@ -7,9 +7,10 @@
 // the pushed line starts and ends in the same frames, so the tests at the end see the whole move.
 //
 // What the player sees besides: the screen's edges marked as the way out, a small ghost of each
-// ball at the bottom that fills in once the ball has left, and, when no taps can bring both balls
-// out any more, the balls left behind fade and the fish still on the screen pulse: swimming them
-// off brings the start back.
+// ball at the bottom that fills in once the ball has left, and, while nothing swims, each fish in
+// turn leaning forward with the line it would push. When no taps can bring both balls out any
+// more, a big restart sign stands behind the board and the fish still on the screen pulse and lean
+// together towards their way out: swimming them off brings the start back.
 
 #include <array>
 #include <cmath>
@@ -61,9 +62,12 @@ std::array<bool, kObjects> lineAhead(const Cells& cells, int fish, int richting)
   return inLine;
 }
 
-constexpr double kFadedBall = 0.3;   // a ball that can no longer be brought out
 constexpr double kGhostBall = 0.25;  // the ghost of a ball still on the field
 constexpr int kPulseFrames = 30;     // one beat of a fish that should swim off
+constexpr int kLeanWait = 30;        // still frames after a swim before the fish start leaning
+constexpr int kLeanFrames = 40;      // one fish's turn: a lean forward and back, then a rest
+constexpr int kLeanDrawn = 16;       // the frames of a turn that lean
+constexpr double kLean = 18;         // how far a lean reaches
 // How far past the field the search for a way out follows a line: objects beyond it are left.
 constexpr int kSearchMargin = 2;
 constexpr size_t kSearchStates = 60000;  // past this many boards, a way out is taken to exist
@@ -128,6 +132,7 @@ class FishGrid : public Level {
     for (const char* ghost : {"uit1", "uit2"}) m.obj(ghost).setY(m.sceneschermhoogte - 50);
     verloren = false;
     pulsteller = 0;
+    rust = 0;
     showProgress();
     listen("vis1", Ev::Press, "onL31Vis1ClickEvent", [this] { onL31Vis1ClickEvent(); });
     listen("vis2", Ev::Press, "onL31Vis2ClickEvent", [this] { onL31Vis2ClickEvent(); });
@@ -150,8 +155,12 @@ class FishGrid : public Level {
       if (i < kBall1 && ballsOut()) m.levelsuccess = true;
       if (fishInPlayOut()) reset();
     }
-    if (ended && !anyMoving()) showProgress();
+    if (ended && !anyMoving()) {
+      showProgress();
+      rust = 0;
+    }
     if (verloren) pulse();
+    if (!anyMoving()) lean();
   }
 
   void tearDown() override {
@@ -178,6 +187,7 @@ class FishGrid : public Level {
     t.add("buttontel", buttontel);
     t.add("richting", richting);
     t.add("verloren", verloren);
+    t.add("rust", rust);
   }
 
  private:
@@ -210,6 +220,7 @@ class FishGrid : public Level {
     m.playSound("sndBip");
     for (int other = 0; other < kFish; ++other)
       if (swimmers[other].moving) return;
+    rest();
     richting = kFacing[fish];
     std::array<bool, kObjects> inLine = lineAhead(cells(), fish, richting);
     for (int i = 0; i < kObjects; ++i) {
@@ -269,7 +280,7 @@ class FishGrid : public Level {
   }
 
   // After every tap: the ghost of each ball that has left fills in; a board that can no longer
-  // be won says so once, fades the balls left on it and sets the fish still on it pulsing.
+  // be won says so once, shows the restart sign and sets the fish still on it pulsing.
   void showProgress() {
     const std::array<const char*, 2> ghosts = {"uit1", "uit2"};
     for (int ball = 0; ball < 2; ++ball) {
@@ -279,7 +290,7 @@ class FishGrid : public Level {
     bool lost = !winnable();
     if (lost && !verloren) m.playSound("sndOehoe");
     verloren = lost;
-    for (int ball = kBall1; ball <= kBall2; ++ball) shownAs(ball).setAlpha(lost ? kFadedBall : 1);
+    m.obj("opnieuw").setVisible(lost);
     if (!lost) {
       for (int fish = 0; fish < kFish; ++fish) {
         shownAs(fish).setScaleX(1);
@@ -295,6 +306,37 @@ class FishGrid : public Level {
       bool on = !outside(swimmers[fish]);
       shownAs(fish).setScaleX(on ? scale : 1);
       shownAs(fish).setScaleY(on ? scale : 1);
+    }
+  }
+
+  // Every object drawn at its resting place, with no lean.
+  void rest() {
+    for (int i = 0; i < kObjects; ++i) {
+      shownAs(i).setX(swimmers[i].xk);
+      shownAs(i).setY(swimmers[i].yk);
+    }
+  }
+
+  // A fish leans with the line it would push: in turns while the board can be won, all the fish
+  // still on it at once when it is lost.
+  void lean() {
+    ++rust;
+    int frame = rust - kLeanWait;
+    if (frame < 0) return;
+    int turn = static_cast<int>(frame / kLeanFrames % level_.fishInPlay.size());
+    int t = frame % kLeanFrames;
+    double reach = t < kLeanDrawn ? kLean * std::sin(std::numbers::pi * t / kLeanDrawn) : 0;
+    rest();
+    for (size_t k = 0; k < level_.fishInPlay.size(); ++k) {
+      int fish = level_.fishInPlay[k];
+      if (verloren ? outside(swimmers[fish]) : static_cast<int>(k) != turn) continue;
+      int way = kFacing[fish];
+      std::array<bool, kObjects> inLine = lineAhead(cells(), fish, way);
+      for (int i = 0; i < kObjects; ++i) {
+        if (!inLine[i]) continue;
+        shownAs(i).setX(swimmers[i].xk + reach * swimX(way));
+        shownAs(i).setY(swimmers[i].yk + reach * swimY(way));
+      }
     }
   }
 
@@ -348,6 +390,7 @@ class FishGrid : public Level {
   int richting = 0;                      // the way the line under way swims
   bool verloren = false;                 // no taps can bring both balls out from here
   int pulsteller = 0;                    // the beat of the fish that should swim off
+  int rust = 0;                          // frames since the last swim ended, for the leaning
   std::array<double, 10> tweenarray{};   // a move's eased offsets, one cell long
   std::array<double, 10> tweenarray2{};  // and five cells long, off the screen
 };
@@ -376,10 +419,10 @@ class ThreeFishGrid : public FishGrid {
   }
 };
 
-constexpr Names kNames17[] = {{"vis", 1, kFish}, {"b", 1, 2},  {"lv17"},
-                              {"uitboven"},      {"uitonder"}, {"uit", 1, 2}};
-constexpr Names kNames43[] = {{"vis", 1, kFish}, {"b", 1, 2},  {"lv43"},
-                              {"uitboven"},      {"uitonder"}, {"uit", 1, 2}};
+constexpr Names kNames17[] = {{"vis", 1, kFish}, {"b", 1, 2},   {"lv17"},   {"uitboven"},
+                              {"uitonder"},      {"uit", 1, 2}, {"opnieuw"}};
+constexpr Names kNames43[] = {{"vis", 1, kFish}, {"b", 1, 2},   {"lv43"},   {"uitboven"},
+                              {"uitonder"},      {"uit", 1, 2}, {"opnieuw"}};
 const LevelRegistration level17(17, {makeLevel<TwoFishGrid>, {kNames17, {}}, {}});
 const LevelRegistration level43(43, {makeLevel<ThreeFishGrid>, {kNames43, {}}, {}});
 

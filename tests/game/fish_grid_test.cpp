@@ -247,14 +247,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, FishGridNeverLost,
                                            Solve{43, 2640, "12223313111333333"}));
 
 // In level 17 the bottom fish swimming first leaves the 7-ball where no fish can reach it: the
-// board says so once, fades the balls and sets the fish on it pulsing until they have swum off,
-// which brings the start back.
+// board says so once, shows the restart sign and sets the fish on it pulsing until they have
+// swum off, which brings the start back.
 TEST_F(FishGridTest, ALostBoardShowsItselfUntilTheFishHaveLeft) {
   start(Start::atLevel(17));
   play(taps("3"));
   EXPECT_TRUE(levelField<bool>("verloren"));
   EXPECT_EQ(count(" sound sndOehoe\n"), 1);
-  EXPECT_NEAR(session->lookup("b2")->alpha(), 0.3, 1e-9);
+  EXPECT_TRUE(session->lookup("opnieuw")->visible());
+  EXPECT_EQ(session->lookup("b2")->alpha(), 1);  // not switched off, only stuck
   play("frames 7");
   EXPECT_GT(session->lookup("vis1")->scaleX(), 1.05);
   EXPECT_GT(session->lookup("vis3")->scaleX(), 1.05);
@@ -266,8 +267,34 @@ TEST_F(FishGridTest, ALostBoardShowsItselfUntilTheFishHaveLeft) {
   play(taps("1"));
   expectCells(kStart17);
   EXPECT_FALSE(levelField<bool>("verloren"));
-  EXPECT_NEAR(session->lookup("b2")->alpha(), 1, 1e-9);
+  EXPECT_FALSE(session->lookup("opnieuw")->visible());
   EXPECT_EQ(session->lookup("vis1")->scaleX(), 1);
+}
+
+// While nothing swims, a fish leans forward with the line it would push, after a still spell and
+// one fish at a time; a tap mid-lean swims from the resting places, so no lean is left behind.
+TEST_F(FishGridTest, AStillFishLeansWithTheLineItWouldPush) {
+  start(Start::atLevel(17));
+  place(0, {-1, 0});  // fish 1 right behind the 1-ball and the 7-ball
+  play("frames 30");
+  EXPECT_EQ(x(3), -50);  // still spell
+  play("frames 8");
+  EXPECT_GT(x(0), -150 + 10);
+  EXPECT_GT(x(3), -50 + 10);
+  EXPECT_GT(x(4), 50 + 10);
+  EXPECT_EQ(y(3), 0);
+  EXPECT_EQ(y(2), 200);  // fish 3 waits for its turn
+  play("frames 40");
+  EXPECT_LT(y(2), 200 - 10);
+  EXPECT_EQ(x(3), -50);
+  play("tap vis1\nframes 10");
+  const double afterX[] = {-50, -600, -50, 50, 150};
+  const double afterY[] = {0, 0, 200, 0, 0};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(x(i), afterX[i]) << kNames[i];
+    EXPECT_EQ(y(i), afterY[i]) << kNames[i];
+  }
+  expectCells({{{0, 0}, {0, -99}, {0, 2}, {1, 0}, {2, 0}}});
 }
 
 // The last fish to leave takes everything back in its swim's tenth frame, drawn where it started.
