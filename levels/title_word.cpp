@@ -60,6 +60,9 @@ constexpr const char* kPipeAtRest18 = "p1";  // the first state, shown without i
 const char* const kPipeTurnTo18 = "naarp";   // + the state: the animation into that state
 constexpr int kTurningStates18 = 4;
 constexpr int kFlippingStates18 = 2;
+// A pipe's tap target: plain, or marked while the pipe sits right.
+constexpr int kTargetPlain18 = 1;
+constexpr int kTargetRight18 = 2;
 
 struct Pipe18 {
   bool turns;    // a turning pipe has four states; the others flip between two
@@ -115,12 +118,16 @@ class PipeWord : public TitleWord {
     return true;
   }
 
-  // A letter whose pipes all hold their places glows behind them.
+  // A pipe that sits right is marked on its tile, and a letter whose pipes all sit right glows
+  // behind them.
   void showLettersDone() {
     for (int letter = 1; letter <= 4; ++letter) {
       bool done = true;
-      for (int n = kLetterStart18[letter - 1]; n < kLetterStart18[letter]; ++n)
-        done = done && blokArray[n] == kPipes18[n - 1].solution;
+      for (int n = kLetterStart18[letter - 1]; n < kLetterStart18[letter]; ++n) {
+        bool right = blokArray[n] == kPipes18[n - 1].solution;
+        m.clip(numbered("button", n)).gotoAndStop(right ? kTargetRight18 : kTargetPlain18);
+        done = done && right;
+      }
       m.obj(numbered("l18done", letter)).setVisible(done);
     }
   }
@@ -553,11 +560,13 @@ constexpr Names kNames18[] = {
     {"zwart"}, {"lv36"}, {"l18done", 1, 4}, {"button", 1, kPipeCount18}, kAllPipes18};
 // The states' animations are kPipeTurnTo18 + the state.
 constexpr FrameUse kFrames18[] = {
-    {kAllPipes18, kPipeAtRest18},   {kAllPipes18, "naarp1"},        {kAllPipes18, "naarp2"},
-    {kTurningPipes18[0], "naarp3"}, {kTurningPipes18[0], "naarp4"}, {kTurningPipes18[1], "naarp3"},
-    {kTurningPipes18[1], "naarp4"}, {kTurningPipes18[2], "naarp3"}, {kTurningPipes18[2], "naarp4"},
-    {kTurningPipes18[3], "naarp3"}, {kTurningPipes18[3], "naarp4"}, {kTurningPipes18[4], "naarp3"},
-    {kTurningPipes18[4], "naarp4"}};
+    {kAllPipes18, kPipeAtRest18},   {kAllPipes18, "naarp1"},
+    {kAllPipes18, "naarp2"},        {kTurningPipes18[0], "naarp3"},
+    {kTurningPipes18[0], "naarp4"}, {kTurningPipes18[1], "naarp3"},
+    {kTurningPipes18[1], "naarp4"}, {kTurningPipes18[2], "naarp3"},
+    {kTurningPipes18[2], "naarp4"}, {kTurningPipes18[3], "naarp3"},
+    {kTurningPipes18[3], "naarp4"}, {kTurningPipes18[4], "naarp3"},
+    {kTurningPipes18[4], "naarp4"}, {{"button", 1, kPipeCount18}, nullptr, kTargetRight18}};
 const LevelRegistration level18(18, {makeLevel<PipeWord>, {kNames18, kFrames18}, {}});
 
 // A display's look of shape n is kShapeShown24 + n; each starts on its own and turns into every shape.

@@ -70,6 +70,14 @@ TEST_F(GameTest, Level18LetterGlowsWhileAllItsPipesHoldTheirPlaces) {
   play("tap button4\nexpect l18done1.visible 1");
 }
 
+// A tile is marked while its pipe sits right, from the start on for one that starts right.
+TEST_F(GameTest, Level18TileIsMarkedWhileItsPipeSitsRight) {
+  start(Start::atLevel(18));
+  play("frames 1\nexpect button4.frame 2\nexpect button3.frame 1\ntap button3\nexpect button3.frame 2");
+  play("tap button3\nexpect button3.frame 1\ntap button1\ntap button1\nexpect button1.frame 2");
+  play("tap button1\nexpect button1.frame 1\nexpect button4.frame 2");
+}
+
 // ---- Level 24 ----
 
 TEST_F(GameTest, Level24BallInStateEightTurnsToOne) {
