@@ -510,6 +510,10 @@ class HangAndPullNine : public DigitOnHook {
 
 constexpr const char* kHookLamp21 = "lv21";
 constexpr const char* kTailLamp21 = "staart21";
+constexpr const char* kNo21 = "nee21";  // a 1 let go at the hook shakes its head there
+constexpr const char* kPullCue21 = "trek21";
+constexpr const char* kFinish21 = "finish21";
+constexpr const char* kNoShake = "schud";
 
 class HangTwoAndOne : public DigitOnHook {
  public:
@@ -526,6 +530,9 @@ class HangTwoAndOne : public DigitOnHook {
     placeLampOnHook(kHookLamp21);
     m.obj(kHookLamp21).setVisible(true);
     m.obj(kTailLamp21).setVisible(false);
+    // The chevrons and the dashed line wait for the chain to be complete.
+    m.obj(kPullCue21).setVisible(false);
+    m.obj(kFinish21).setVisible(false);
     listenDrag(
         drag2, [this] { L3_21startDrag(); }, [this] { L3_21stopDrag(); });
     listenDrag(
@@ -611,9 +618,18 @@ class HangTwoAndOne : public DigitOnHook {
     if (onTail(pointerX(), pointerY())) {
       b8state = true;
     } else {
+      if (fingerOnHook()) sayNoAtHook();
       xvel7 = 1;
       b7state = true;
     }
+  }
+
+  // Only the 2 hangs on the hook: a 1 let go there gets a shake of the head as it falls.
+  void sayNoAtHook() {
+    DisplayObject& no = m.obj(kNo21);
+    no.setX(m.obj(kHook).x());
+    no.setY(m.obj(kHook).y());
+    m.clip(kNo21).gotoAndPlay(kNoShake);
   }
 
   // The tail window is a band around the lower edge of the 2 as it hangs now.
@@ -657,11 +673,21 @@ class HangTwoAndOne : public DigitOnHook {
     unlistenDrag(drag2);
     unlistenDrag(drag1);
     startLift();
+    // The chain is complete: chevrons under the ceiling's edge and a dashed line where that edge
+    // comes to rest say where it all goes.
+    DisplayObject& finish = m.obj(kFinish21);
+    finish.setY(m.obj(kCeiling).height() / 2);
+    finish.setVisible(true);
+    showPullCue();
+    m.obj(kPullCue21).setVisible(true);
   }
+
+  void showPullCue() { m.obj(kPullCue21).setY(ceilingBottom()); }
 
   void liftWithOne() {
     b3state = b7state = false;
     if (!liftCeiling()) return;
+    showPullCue();
     xvel8 *= kSpeedUp;
     m.obj(kOne).setY(m.obj(kOne).y() + xvel8);
   }
@@ -689,8 +715,10 @@ constexpr Names kNames9[] = {{kCeiling}, {kHook}, {kDigit}, {"lv9"}, {kLamp9}, {
 constexpr FrameUse kFrames9[] = {{{kLamp9}, nullptr, kLampFaint}, {{kLamp9}, nullptr, kLampLit}};
 const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kNames9, kFrames9}, {}});
 
-constexpr Names kNames21[] = {{kCeiling}, {kHook}, {kDigit}, {kOne}, {kHookLamp21}, {kTailLamp21}};
-constexpr FrameUse kFrames21[] = {{{kHookLamp21}, nullptr, kLampFaint},
+constexpr Names kNames21[] = {{kCeiling},    {kHook}, {kDigit},     {kOne},     {kHookLamp21},
+                              {kTailLamp21}, {kNo21}, {kPullCue21}, {kFinish21}};
+constexpr FrameUse kFrames21[] = {{{kNo21}, kNoShake},
+                                  {{kHookLamp21}, nullptr, kLampFaint},
                                   {{kHookLamp21}, nullptr, kLampLit},
                                   {{kTailLamp21}, nullptr, kLampFaint},
                                   {{kTailLamp21}, nullptr, kLampLit}};

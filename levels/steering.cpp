@@ -40,8 +40,10 @@ constexpr int kBlockWidth = 122;
 constexpr int kFramesPerStep = 10;
 constexpr int kCentreRow = 4;
 constexpr int kCentreColumn = 3;
+constexpr int kButtonRow = 6;
 constexpr int kTurnButtonPressed = 2;
 constexpr const char* kHeading6 = "kop6";
+constexpr const char* kCount6 = "tel6";
 // The shared controls cover the two top corners: the dots of those blocks sit beside them, at the
 // blocks' inner edges, in sight on every screen and under a cut-out too.
 constexpr double kCornerDotInward = 50;
@@ -69,6 +71,8 @@ class TurningLine : public Level {
     cursorl = kCentreColumn;
     covered(kCentreRow, kCentreColumn) = 1;
     showHeading();
+    showCount();
+    placeButton();
     listen("button1", Ev::Press, "onL6TurnButtonClick", [this] { onL6TurnButtonClick(); });
   }
 
@@ -79,6 +83,7 @@ class TurningLine : public Level {
     stepHead();
     coverHead();
     showHeading();
+    showCount();
     if (gridCovered()) m.levelsuccess = true;
   }
 
@@ -106,10 +111,30 @@ class TurningLine : public Level {
       cursork = kCentreRow;
       cursorl = kCentreColumn;
       coverHead();
+      showCount();
     } else {
       rem1 = turnedClockwise(rem1);
     }
     showHeading();
+  }
+
+  // The button sits inside one block, so the blocks around it stay in sight; the block under it
+  // shows round its edge.
+  void placeButton() {
+    const DisplayObject& block = m.obj(gridName("blok", kButtonRow, kCentreColumn));
+    for (const char* name : {"button1", "buttoon1"}) {
+      m.obj(name).setX(block.x());
+      m.obj(name).setY(block.y());
+    }
+  }
+
+  // The blocks covered, of all of them; the centre block counts once the line has started.
+  void showCount() {
+    int n = 0;
+    if (b1state)
+      for (int k = 1; k <= kRows; ++k)
+        for (int l = 1; l <= kColumns; ++l) n += covered(k, l);
+    m.text(kCount6).setText(std::to_string(n) + " / " + std::to_string(kRows * kColumns));
   }
 
   // The arrow on the head points where the next step goes: before the start too, and a turn
@@ -190,6 +215,7 @@ constexpr Names kNames6[] = {{"button1"},
                              {"buttoon1"},
                              {"lv28"},
                              {kHeading6},
+                             {kCount6},
                              {"blok", 1, kRows, kColumns},
                              {"bal", 1, kRows, kColumns}};
 constexpr FrameUse kFrames6[] = {{{"buttoon1"}, nullptr, kTurnButtonPressed},

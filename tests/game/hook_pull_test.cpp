@@ -374,5 +374,26 @@ TEST_F(HookPull, Level21TwoTakenBeforeTheCatchLetsTheOneFall) {
   EXPECT_EQ(y("plafond"), kRestingCeiling);
 }
 
+TEST_F(HookPull, Level21OneLetGoAtTheHookShakesTheCrossAndFallsBack) {
+  startLevel(21);
+  EXPECT_EQ(game().clip("nee21").currentFrame(), 1);
+  play("press een\nmove 0 -300\nmove 0 -540\nrelease 0 -540\nframes 1");
+  EXPECT_GT(game().clip("nee21").currentFrame(), 1);
+  EXPECT_TRUE(levelField<bool>("b7state"));
+  play("frames 60");
+  EXPECT_EQ(game().clip("nee21").currentFrame(), 1);
+}
+
+TEST_F(HookPull, Level21PullCueAndFinishLineShowOnlyOnceBothDigitsHang) {
+  startLevel(21);
+  hangDigit();
+  EXPECT_FALSE(game().obj("trek21").visible());
+  EXPECT_FALSE(game().obj("finish21").visible());
+  play("press een\nmove 160 100\nmove 100 -90\nrelease\nframes 1");
+  EXPECT_TRUE(game().obj("trek21").visible());
+  EXPECT_TRUE(game().obj("finish21").visible());
+  EXPECT_EQ(game().clip("nee21").currentFrame(), 1);
+}
+
 }  // namespace
 }  // namespace drav

@@ -118,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Level6, TurningLineWraps,
                          [](const ::testing::TestParamInfo<WrapCase>& p) { return p.param.name; });
 
 // The grid keeps seven places a row for five blocks: the solve counts the 35 blocks alone.
+TEST_F(TurningLine, TheButtonCountsCoveredBlocksFromTheStart) {
+  start(Start::atLevel(6));
+  auto count = [this] { return game().text("tel6").text(); };
+  EXPECT_EQ(count(), "0 / 35");
+  play("tap button1");
+  EXPECT_EQ(count(), "1 / 35");
+  play("frames 10");
+  EXPECT_EQ(count(), "2 / 35");
+  // Crossing the line's own trail covers nothing new.
+  play("tap button1\ntap button1\nframes 10");
+  EXPECT_EQ(count(), "2 / 35");
+}
+
 TEST_F(TurningLine, SolvedOnTheStepThatCoversTheLastBlock) {
   start(Start::atLevel(6));
   playSolution(6);
