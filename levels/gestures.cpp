@@ -204,6 +204,7 @@ class FlingBlocks : public Level {
     solutioncheck = false;
     flingBlocks.fill(BlockFlight{});
     m.obj(kTouchRing).setVisible(false);
+    m.obj("lv14").setVisible(true);
     // A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the
     // screen would stay held until the next touch.
     listenPressAndLift(
@@ -243,6 +244,9 @@ class FlingBlocks : public Level {
     b3state = false;
     for (int n = 1; n <= kBlocks; ++n) m.clip(blockName(n)).gotoAndStop(kBlockStays);
     m.clip(kTouchRing).gotoAndStop(kGaugeEmpty);
+    m.obj(kTouchRing).setVisible(false);
+    // The hold cue in the middle gives way to the gauge while the finger is down.
+    m.obj("lv14").setVisible(false);
   }
 
   void L14touchStop() {
@@ -324,7 +328,10 @@ class FlingBlocks : public Level {
       }
     }
     b3state = true;
-    m.obj(kTouchRing).setVisible(false);
+    // A full gauge stays while the blocks fly: this fling clears the screen.
+    Clip& ring = m.clip(kTouchRing);
+    ring.setVisible(ring.visible() && ring.currentFrame() == kGaugeEmpty + kGaugeTicks);
+    m.obj("lv14").setVisible(!ring.visible());
   }
 
   void stepFling() {

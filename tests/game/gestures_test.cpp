@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Gestures, Level14OneLongHoldInTheMiddleClearsTheScreen) {
   startLevel(14);
   playSolution(14);
-  play("expect lvl 14\nexpect touchring.visible 0\nframes 1\nexpect lvl 15");
+  // The full gauge, its tick in the middle, stays up to the end.
+  play("expect lvl 14\nexpect touchring.visible 1\nexpect touchring.frame 13\nframes 1\nexpect lvl 15");
   EXPECT_TRUE(levelField<bool>("solutioncheck"));
   EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
   for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".visible 0");
@@ -162,7 +163,12 @@ TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
   EXPECT_EQ(value("touchring.frame"), std::to_string(c.gaugeFrame));
   std::array<bool, 23> drav{};
   for (int n = 1; n <= 23; ++n) drav[n - 1] = value("b" + std::to_string(n) + ".frame") == "2";
-  play("release");
+  // The hold cue gives way to the gauge; a full gauge stays through the fling that clears the
+  // screen, any other leaves with the finger and the cue comes back.
+  play("expect lv14.visible 0\nrelease\nframes 1");
+  const bool full = c.gaugeFrame == 13;
+  EXPECT_EQ(value("touchring.visible"), full ? "1" : "0");
+  EXPECT_EQ(value("lv14.visible"), full ? "0" : "1");
   // Until the blocks have stopped, or the level is solved and the next one opens.
   std::array<std::string, 23> shown{};
   for (int frame = 0; frame < 400; ++frame) {
