@@ -243,6 +243,27 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"TwentyFramesWithoutAReversalStopIt", waveThen({0, 20, 40, 20}, 20), false, 40}),
     [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
 
+// Any movement of the held finger swells the waves, a fast one more than a slow drag that draws
+// nothing in; they settle back once the finger rests or is lifted.
+TEST_F(Gestures, Level46FingerMovementSwellsTheWavesWithoutDrawingThemIn) {
+  startLevel(46);
+  auto height = [this] { return game().obj("w3").scaleY(); };
+  std::string slow = "press swipevlak\n";
+  for (int py = 0; py <= 60; py += 3) slow += moveTo(0, py) + "frames 1\n";
+  play(slow);
+  EXPECT_FALSE(levelField<bool>("b7state"));
+  EXPECT_EQ(y("w5"), kHalfHeight);
+  const double afterSlow = height();
+  EXPECT_GT(afterSlow, 1.2);
+  for (const char* line : {"w1", "w2", "w4", "w5"}) EXPECT_EQ(game().obj(line).scaleY(), afterSlow) << line;
+  std::string fast;
+  for (int i = 0; i < 10; ++i) fast += moveTo(0, i % 2 ? 0 : 60) + "frames 1\n";
+  play(fast);
+  EXPECT_GT(height(), afterSlow + 0.5);
+  play("release\nframes 60");
+  EXPECT_EQ(height(), 1);
+}
+
 // The mark under the finger and the chevrons answer each turn of the finger, and the mark stays
 // drav only as long as the lines close in.
 TEST_F(Gestures, Level46EachTurnOfTheFingerShowsOnTheMarkAndTheChevrons) {
