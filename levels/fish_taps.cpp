@@ -228,11 +228,11 @@ constexpr int kEscapeSink36 = 50;
 constexpr std::array<int, kFish36 - 1> kSwimFrom36 = {5, 35, 17, 34, 58, 46, 24, 44, 13, 49};
 constexpr const char* kTopFishEscapes = "escape";
 const char* const kFishClick36 = "onL36FishClick";
-// The ring that travels with the fish on the band, or on its way there; the arrow at the top edge
-// while the crowned fish is above the screen, with the count of fish still between.
+// The ring round the fish to tap next, the one just above the fish on the band (the crowned fish
+// itself once it stands there); the arrow at the top edge while the crowned fish is above the
+// screen.
 constexpr const char* kBandMark36 = "l36mark";
 constexpr const char* kTopArrow36 = "l36up";
-constexpr const char* kFishToGo36 = "l36count";
 constexpr int kTopArrowDrop36 = 90;  // from the top edge
 
 std::string fishName36(int fish) { return "v" + std::to_string(fish); }
@@ -253,7 +253,7 @@ class TopmostFish : public Level {
     m.obj(kTopArrow36).setY(kTopArrowDrop36 * m.boordfactory - m.sceneschermhoogte);
     m.obj(kTopArrow36).setTouchable(false);
     m.obj(kBandMark36).setTouchable(false);
-    markCurrentFish();
+    markNextFish();
     showTopFishAbove();
     for (int fish = 1; fish <= kFish36; ++fish)
       listen(m.obj(fishName36(fish)), Ev::Press, kFishClick36,
@@ -310,16 +310,16 @@ class TopmostFish : public Level {
       tweenarray[i] = Main::myEaseOut(i, 0, rem1, kScrollFrames36 - 1);
     rem3 = static_cast<int>(m.obj("vissen").y());
     rem2 = fish;
-    markCurrentFish();
+    markNextFish();
     if (b2state) m.obj(kBandMark36).setVisible(false);
   }
 
-  void markCurrentFish() {
-    DisplayObject& fish = m.obj(fishName36(rem2));
+  // Tapping the fish on the band again only bips: the ring points one fish up, where a tap climbs.
+  void markNextFish() {
+    DisplayObject& fish = m.obj(fishName36(std::min(rem2 + 1, kFish36)));
     DisplayObject& mark = m.obj(kBandMark36);
     mark.setX(fish.x());
     mark.setY(fish.y());
-    m.text(kFishToGo36).setText(std::to_string(kFish36 - rem2));
   }
 
   // The arrow stands while the crowned fish's middle is above the top edge.
@@ -338,8 +338,7 @@ class TopmostFish : public Level {
   std::array<double, kScrollFrames36> tweenarray{};
 };
 
-constexpr Names kNames36[] = {{"vissen"},    {"lv36"},      {"v", 1, kFish36},
-                              {kBandMark36}, {kTopArrow36}, {kFishToGo36}};
+constexpr Names kNames36[] = {{"vissen"}, {"lv36"}, {"v", 1, kFish36}, {kBandMark36}, {kTopArrow36}};
 // Each swimming fish from its own frame; the topmost one escapes.
 constexpr FrameUse kFrames36[] = {
     {{"v1"}, nullptr, kSwimFrom36[0]},  {{"v2"}, nullptr, kSwimFrom36[1]}, {{"v3"}, nullptr, kSwimFrom36[2]},

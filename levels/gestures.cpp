@@ -204,6 +204,7 @@ class FlingBlocks : public Level {
     solutioncheck = false;
     flingBlocks.fill(BlockFlight{});
     m.obj(kTouchRing).setVisible(false);
+    m.obj("lv14").setVisible(true);
     // A finger lifted anywhere ends the hold, over the quit or hint control too: otherwise the
     // screen would stay held until the next touch.
     listenPressAndLift(
@@ -243,6 +244,9 @@ class FlingBlocks : public Level {
     b3state = false;
     for (int n = 1; n <= kBlocks; ++n) m.clip(blockName(n)).gotoAndStop(kBlockStays);
     m.clip(kTouchRing).gotoAndStop(kGaugeEmpty);
+    m.obj(kTouchRing).setVisible(false);
+    // The hold cue in the middle gives way to the gauge while the finger is down.
+    m.obj("lv14").setVisible(false);
   }
 
   void L14touchStop() {
@@ -324,7 +328,10 @@ class FlingBlocks : public Level {
       }
     }
     b3state = true;
-    m.obj(kTouchRing).setVisible(false);
+    // A full gauge stays while the blocks fly: this fling clears the screen.
+    Clip& ring = m.clip(kTouchRing);
+    ring.setVisible(ring.visible() && ring.currentFrame() == kGaugeEmpty + kGaugeTicks);
+    m.obj("lv14").setVisible(!ring.visible());
   }
 
   void stepFling() {
@@ -390,6 +397,11 @@ constexpr const char* kFingerMark = "l46finger";
 constexpr int kFingerHeld = 1;
 constexpr const char* kFingerTurns = "keer";
 constexpr const char* kRiderNudge = "duw";
+// The waves swell with the finger's speed, so that even a slow drag stirs them: their height grows
+// by this much a unit of movement a frame, up to kMostSwell, and settles back when it stops.
+constexpr double kSwellPerUnit = 0.1;
+constexpr double kMostSwell = 1.5;
+constexpr double kSwellKept = 0.85;  // of the swell, each frame
 
 int verticalDirection(int from, int to, int previous) {
   if (to - from > kLeastTravel) return 1;
@@ -410,6 +422,7 @@ class DrawWaves : public Level {
     b7state = false;
     rem1 = kNoSample;
     rem2 = rem3 = rem4 = rem7 = 0;
+    swell = 0;
     const double h = m.sceneschermhoogte;
     m.obj("w1").setY(-h);
     m.obj("w2").setY(-h / 2);
@@ -426,10 +439,14 @@ class DrawWaves : public Level {
 
   void step() override {
     stepLines();
+    double travel = 0;
     if (buttontel == 1) {
+      const int before = rem1;
       trackFinger();
+      if (before != kNoSample) travel = std::abs(rem2 - before);
       showFinger();
     }
+    swellWaves(travel);
   }
 
   void tearDown() override {
@@ -444,6 +461,7 @@ class DrawWaves : public Level {
     t.add("rem3", rem3);
     t.add("rem4", rem4);
     t.add("rem7", rem7);
+    t.add("swell", swell);
   }
 
  private:
@@ -516,6 +534,12 @@ class DrawWaves : public Level {
     rem4 = rem3;
   }
 
+  void swellWaves(double travel) {
+    swell = kSwellKept * swell + (1 - kSwellKept) * std::min(travel * kSwellPerUnit, kMostSwell);
+    if (swell < 0.01) swell = 0;
+    for (const char* line : {"w1", "w2", "w3", "w4", "w5"}) m.obj(line).setScaleY(1 + swell);
+  }
+
   // The mark follows the finger; once the closing has stopped it is faint again.
   void showFinger() {
     Clip& mark = m.clip(kFingerMark);
@@ -532,6 +556,7 @@ class DrawWaves : public Level {
   int rem3 = 0;          // its direction on this frame: 1 down, -1 up, 0 not yet known
   int rem4 = 0;          // and on the frame before
   int rem7 = 0;          // frames since the last reversal
+  double swell = 0;      // how much higher than at rest the waves stand
 };
 
 // The pictures the teardown hides, and the swipe area.

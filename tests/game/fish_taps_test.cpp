@@ -178,16 +178,17 @@ TEST_F(Level36, TapOnTheFishInPlaceScrollsNowhereAndHoldsTaps) {
   play("frames 1\ntap v5\nframes 20\nexpect vissen.y 600");
 }
 
-// The ring goes with the tapped fish at the tap, so it can be followed onto the band; the arrow
-// at the top edge counts the fish still between the band and the crowned one while that one is
-// above the screen.
-TEST_F(Level36, RingFollowsTheTappedFishAndTheTopArrowCountsTheFishToGo) {
+// The ring stands on the fish one up from the band, where a tap climbs, and moves on at the tap;
+// once the crowned fish is on the band it rings that one. The arrow at the top edge stands while
+// the crowned fish is above the screen.
+TEST_F(Level36, RingMarksTheFishToTapNextAndTheTopArrowPointsToTheCrownedOne) {
   start(Start::atLevel(36));
-  play("frames 2\nexpect l36up.visible 1\nexpect l36count.text 10\nexpect l36mark.x 0\nexpect l36mark.y 250");
-  play("tap v5\nframes 1\nexpect l36mark.x 90\nexpect l36mark.y -350\nexpect l36count.text 6");
+  play("frames 2\nexpect l36up.visible 1\nexpect l36mark.x -120\nexpect l36mark.y 100");
+  play("tap v1\nframes 20\nexpect l36mark.y 100");
+  play("tap v5\nframes 1\nexpect l36mark.x -130\nexpect l36mark.y -500");
   play("frames 19\nexpect l36up.visible 1\ntap v9\nframes 20");
   // The crowned fish has come onto the screen: the arrow has done its work.
-  play("expect l36up.visible 0\nexpect l36count.text 2\ntap v2\nframes 20\nexpect l36up.visible 1");
+  play("expect l36up.visible 0\nexpect l36mark.y -1100\ntap v2\nframes 20\nexpect l36up.visible 1");
   play("tap v11\nframes 20\nexpect l36mark.y -1250\nexpect l36mark.visible 1\nexpect l36up.visible 0");
   play("tap v11\nframes 1\nexpect l36mark.visible 0");
 }

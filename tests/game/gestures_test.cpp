@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Gestures, Level14OneLongHoldInTheMiddleClearsTheScreen) {
   startLevel(14);
   playSolution(14);
-  play("expect lvl 14\nexpect touchring.visible 0\nframes 1\nexpect lvl 15");
+  // The full gauge, its tick in the middle, stays up to the end.
+  play("expect lvl 14\nexpect touchring.visible 1\nexpect touchring.frame 13\nframes 1\nexpect lvl 15");
   EXPECT_TRUE(levelField<bool>("solutioncheck"));
   EXPECT_FALSE(session->lookup("swipevlak")->hasAnyListener());
   for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".visible 0");
@@ -162,7 +163,12 @@ TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
   EXPECT_EQ(value("touchring.frame"), std::to_string(c.gaugeFrame));
   std::array<bool, 23> drav{};
   for (int n = 1; n <= 23; ++n) drav[n - 1] = value("b" + std::to_string(n) + ".frame") == "2";
-  play("release");
+  // The hold cue gives way to the gauge; a full gauge stays through the fling that clears the
+  // screen, any other leaves with the finger and the cue comes back.
+  play("expect lv14.visible 0\nrelease\nframes 1");
+  const bool full = c.gaugeFrame == 13;
+  EXPECT_EQ(value("touchring.visible"), full ? "1" : "0");
+  EXPECT_EQ(value("lv14.visible"), full ? "0" : "1");
   // Until the blocks have stopped, or the level is solved and the next one opens.
   std::array<std::string, 23> shown{};
   for (int frame = 0; frame < 400; ++frame) {
@@ -236,6 +242,27 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"NineteenFramesWithoutAReversalKeepIt", waveThen({0, 20, 40, 20}, 19), true, 38},
         WaveCase{"TwentyFramesWithoutAReversalStopIt", waveThen({0, 20, 40, 20}, 20), false, 40}),
     [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
+
+// Any movement of the held finger swells the waves, a fast one more than a slow drag that draws
+// nothing in; they settle back once the finger rests or is lifted.
+TEST_F(Gestures, Level46FingerMovementSwellsTheWavesWithoutDrawingThemIn) {
+  startLevel(46);
+  auto height = [this] { return game().obj("w3").scaleY(); };
+  std::string slow = "press swipevlak\n";
+  for (int py = 0; py <= 60; py += 3) slow += moveTo(0, py) + "frames 1\n";
+  play(slow);
+  EXPECT_FALSE(levelField<bool>("b7state"));
+  EXPECT_EQ(y("w5"), kHalfHeight);
+  const double afterSlow = height();
+  EXPECT_GT(afterSlow, 1.2);
+  for (const char* line : {"w1", "w2", "w4", "w5"}) EXPECT_EQ(game().obj(line).scaleY(), afterSlow) << line;
+  std::string fast;
+  for (int i = 0; i < 10; ++i) fast += moveTo(0, i % 2 ? 0 : 60) + "frames 1\n";
+  play(fast);
+  EXPECT_GT(height(), afterSlow + 0.5);
+  play("release\nframes 60");
+  EXPECT_EQ(height(), 1);
+}
 
 // The mark under the finger and the chevrons answer each turn of the finger, and the mark stays
 // drav only as long as the lines close in.
