@@ -339,6 +339,7 @@ class ChaseBox : public Level {
     box.setWidth(limit - kGrowth * (kGrowthsToFill - 0.5));
     box.setHeight(box.width() * myfact);
     m.obj("doel").setWidth(limit);
+    showGrowth(box);
     // The box and its marks are drawn over the touch surface; a press on them must reach the
     // surface, which is where the first hint sends the player.
     for (const char* picture : {"blok", "doel", "lv28"}) m.obj(picture).setTouchable(false);
@@ -394,10 +395,20 @@ class ChaseBox : public Level {
     return std::min(h, 2 * h / myfact);
   }
 
+  // The bar between the marks fills toward them, a step for each growth: hidden at the start,
+  // full at the growth that fills the screen.
+  void showGrowth(const DisplayObject& box) {
+    const double grown = 1 - (widthLimit() - box.width()) / (kGrowth * (kGrowthsToFill - 0.5));
+    DisplayObject& meter = m.objIn("doel", "meter");
+    meter.setScaleX(std::clamp(grown, 0.0, 1.0));
+    meter.setVisible(grown > 0);  // an empty bar is hidden, not drawn at no width
+  }
+
   void growBox(DisplayObject& box) {
     box.setWidth(box.width() + kGrowth);
     box.setHeight(box.width() * myfact);
     rem1 = 0;
+    showGrowth(box);
     const double h = m.sceneschermhoogte;
     if (box.width() > h || box.height() > 2 * h) {
       // Past the limit the box fills the screen at once.
@@ -466,7 +477,7 @@ constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, 
 constexpr FrameUse kFrames25[] = {{{"s2"}, nullptr, kOutlineLit}, {{"s5"}, nullptr, kOutlineLit}};
 const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, kFrames25}, {}});
 
-constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"lv28"}};
+constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"doel/meter"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {
