@@ -188,6 +188,9 @@ constexpr double kDrawnRadius[kBalls + 1] = {24, 39, 54, 69, 84};
 // The refusal mark's ring is drawn this wide; it is scaled to the ball it stands round.
 constexpr double kRefusalRadius = 40;
 constexpr int kRefusalShown = 2;
+// A ring's centre is faint until a ball fills it, and glows while the ball it takes is in hand.
+constexpr double kCentreFaint = 0.16;
+constexpr double kCentreGlow = 0.45;
 
 std::string ballName(int index) { return "bol" + std::to_string(index + 1); }
 
@@ -208,8 +211,18 @@ class BallsInRings : public SnapDragLevel {
   void tearDown() override { m.obj("lv30").setVisible(false); }
 
  private:
+  // The ball in hand lights the ring that takes it; the cue that the first ball moves has done
+  // its work, and a refusal of an earlier drop is over.
+  void taken(int index) override {
+    m.obj("lv30").setVisible(false);
+    m.clip("nee").gotoAndStop(1);
+    ringCentre(index).setAlpha(kCentreGlow);
+  }
+  DisplayObject& ringCentre(int index) { return m.objIn(ballName(index + 1), "midden"); }
+
   // A ball that lands fills the ring it lands in, and that ring is the next ball.
   void dropped(int index) override {
+    ringCentre(index).setAlpha(kCentreFaint);
     if (!landed(kBall[index], kRingWindow[index])) {
       if (overARing(index)) refuse(index);
       return;
@@ -481,7 +494,7 @@ constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"doel/meter"},
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {
-    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"nee"}, {"lv30"}};
+    {"bol", 1, kBalls}, {"bol", 2, kBalls + 1, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"nee"}, {"lv30"}};
 constexpr FrameUse kFrames30[] = {{{"nee"}, nullptr, kRefusalShown}};
 const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, kFrames30}, {}});
 

@@ -254,6 +254,20 @@ TEST_F(DragFit, Level30OnlyTheBallWithHandlersMoves) {
   EXPECT_FALSE(listened("bol3"));
 }
 
+// The ball in hand lights the ring that takes it, the last ring too, until it is let go; the
+// first press puts away the cue that the ball moves and ends an earlier refusal.
+TEST_F(DragFit, Level30RingThatTakesTheBallInHandGlows) {
+  startLevel(30);
+  play(
+      "expect lv30.visible 1\npress bol1\nmove 60 -80\nexpect bol2/midden.alpha 0.45\n"
+      "expect bol3/midden.alpha 0.16\nexpect lv30.visible 0\nrelease\nexpect nee.frame 2\n"
+      "expect bol2/midden.alpha 0.16\npress bol1\nexpect nee.frame 1\nrelease\n");
+  play(dropAt("bol1", -200, -200) + dropAt("bol2", -200, -40) + dropAt("bol3", 60, -80));
+  play(
+      "expect bol4/midden.alpha 1\npress bol4\nexpect bol5/midden.alpha 0.45\nrelease\n"
+      "expect bol5/midden.alpha 0.16");
+}
+
 // The filled ring is the ball now: dropping it back on its own place counts for nothing.
 TEST_F(DragFit, Level30SecondDropOnTheFilledRingChangesNothing) {
   startLevel(30);
