@@ -188,6 +188,9 @@ constexpr double kDrawnRadius[kBalls + 1] = {24, 39, 54, 69, 84};
 // The refusal mark's ring is drawn this wide; it is scaled to the ball it stands round.
 constexpr double kRefusalRadius = 40;
 constexpr int kRefusalShown = 2;
+// A ring's centre is faint until a ball fills it, and glows while the ball it takes is in hand.
+constexpr double kCentreFaint = 0.16;
+constexpr double kCentreGlow = 0.45;
 
 std::string ballName(int index) { return "bol" + std::to_string(index + 1); }
 
@@ -208,8 +211,18 @@ class BallsInRings : public SnapDragLevel {
   void tearDown() override { m.obj("lv30").setVisible(false); }
 
  private:
+  // The ball in hand lights the ring that takes it; the cue that the first ball moves has done
+  // its work, and a refusal of an earlier drop is over.
+  void taken(int index) override {
+    m.obj("lv30").setVisible(false);
+    m.clip("nee").gotoAndStop(1);
+    ringCentre(index).setAlpha(kCentreGlow);
+  }
+  DisplayObject& ringCentre(int index) { return m.objIn(ballName(index + 1), "midden"); }
+
   // A ball that lands fills the ring it lands in, and that ring is the next ball.
   void dropped(int index) override {
+    ringCentre(index).setAlpha(kCentreFaint);
     if (!landed(kBall[index], kRingWindow[index])) {
       if (overARing(index)) refuse(index);
       return;
@@ -339,6 +352,7 @@ class ChaseBox : public Level {
     box.setWidth(limit - kGrowth * (kGrowthsToFill - 0.5));
     box.setHeight(box.width() * myfact);
     m.obj("doel").setWidth(limit);
+    showGrowth(box);
     // The box and its marks are drawn over the touch surface; a press on them must reach the
     // surface, which is where the first hint sends the player.
     for (const char* picture : {"blok", "doel", "lv28"}) m.obj(picture).setTouchable(false);
@@ -394,10 +408,20 @@ class ChaseBox : public Level {
     return std::min(h, 2 * h / myfact);
   }
 
+  // The bar between the marks fills toward them, a step for each growth: hidden at the start,
+  // full at the growth that fills the screen.
+  void showGrowth(const DisplayObject& box) {
+    const double grown = 1 - (widthLimit() - box.width()) / (kGrowth * (kGrowthsToFill - 0.5));
+    DisplayObject& meter = m.objIn("doel", "meter");
+    meter.setScaleX(std::clamp(grown, 0.0, 1.0));
+    meter.setVisible(grown > 0);  // an empty bar is hidden, not drawn at no width
+  }
+
   void growBox(DisplayObject& box) {
     box.setWidth(box.width() + kGrowth);
     box.setHeight(box.width() * myfact);
     rem1 = 0;
+    showGrowth(box);
     const double h = m.sceneschermhoogte;
     if (box.width() > h || box.height() > 2 * h) {
       // Past the limit the box fills the screen at once.
@@ -466,11 +490,11 @@ constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, 
 constexpr FrameUse kFrames25[] = {{{"s2"}, nullptr, kOutlineLit}, {{"s5"}, nullptr, kOutlineLit}};
 const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, kFrames25}, {}});
 
-constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"lv28"}};
+constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"doel/meter"}, {"lv28"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {
-    {"bol", 1, kBalls}, {"bol", 2, 4, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"nee"}, {"lv30"}};
+    {"bol", 1, kBalls}, {"bol", 2, kBalls + 1, 0, "/midden"}, {"bol5"}, {"bars", 1, 2}, {"nee"}, {"lv30"}};
 constexpr FrameUse kFrames30[] = {{{"nee"}, nullptr, kRefusalShown}};
 const LevelRegistration level30(30, {makeLevel<BallsInRings>, {kNames30, kFrames30}, {}});
 

@@ -156,7 +156,8 @@ TEST_F(DragFitBox, Level28AFingerLiftedOverTheQuitControlLetsGo) {
 TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
   startLevel(28);
   const double width = box().width();
-  play("press 100 100");
+  // The bar of growths made so far starts empty.
+  play("expect doel/meter.visible 0\npress 100 100");
   for (int i = 0; i < 4; ++i) moveBy(40, -40);
   EXPECT_EQ(levelField<int>("rem1"), 4);
   moveBy(200, 30);  // within 32 units of the box vertically: the count starts again
@@ -167,6 +168,8 @@ TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
   EXPECT_DOUBLE_EQ(box().width(), width + 3);
   EXPECT_DOUBLE_EQ(box().height(), (width + 3) * 2);
   EXPECT_EQ(levelField<int>("rem1"), 0);
+  play("expect doel/meter.visible 1");
+  EXPECT_NEAR(session->lookup("doel/meter")->scaleX(), 1 / 49.5, 1e-9);
 }
 
 TEST_F(DragFitBox, Level28GlidesBackToTheMiddleInTenFramesKeepingItsSize) {
@@ -213,6 +216,8 @@ TEST_P(DragFitBoxScreens, Level28FiftyGrowthsFillTheScreen) {
   play("press 100 100");
   for (int i = 0; i < 49; ++i) growOnce();
   EXPECT_LT(box().width(), c.limit);
+  // One growth short, the bar is all but full on every screen.
+  EXPECT_NEAR(session->lookup("doel/meter")->scaleX(), 49 / 49.5, 1e-9);
   play("frames 1\nexpect lvl 28");
   // The marks of the size to reach stay with the box as it is chased.
   EXPECT_DOUBLE_EQ(session->lookup("doel")->x(), box().x());
@@ -247,6 +252,20 @@ TEST_F(DragFit, Level30OnlyTheBallWithHandlersMoves) {
   EXPECT_FALSE(listened("bol1"));
   EXPECT_TRUE(listened("bol2"));
   EXPECT_FALSE(listened("bol3"));
+}
+
+// The ball in hand lights the ring that takes it, the last ring too, until it is let go; the
+// first press puts away the cue that the ball moves and ends an earlier refusal.
+TEST_F(DragFit, Level30RingThatTakesTheBallInHandGlows) {
+  startLevel(30);
+  play(
+      "expect lv30.visible 1\npress bol1\nmove 60 -80\nexpect bol2/midden.alpha 0.45\n"
+      "expect bol3/midden.alpha 0.16\nexpect lv30.visible 0\nrelease\nexpect nee.frame 2\n"
+      "expect bol2/midden.alpha 0.16\npress bol1\nexpect nee.frame 1\nrelease\n");
+  play(dropAt("bol1", -200, -200) + dropAt("bol2", -200, -40) + dropAt("bol3", 60, -80));
+  play(
+      "expect bol4/midden.alpha 1\npress bol4\nexpect bol5/midden.alpha 0.45\nrelease\n"
+      "expect bol5/midden.alpha 0.16");
 }
 
 // The filled ring is the ball now: dropping it back on its own place counts for nothing.
