@@ -55,18 +55,20 @@ constexpr int kTilesPerGroup = 15;
 constexpr int kTiles = kGroups * kTilesPerGroup;
 constexpr int kTargetTiles[kGroups] = {9, 22, 40, 55, 68};
 // A tile's frames: 1 closed, "open" at 2 plays the opening and stops open; "push" dips an open
-// tile and stops open again, so that a push never looks like a tile closing or opening anew.
+// tile and stops open again, so that a push never looks like a tile closing or opening anew;
+// "miss" is the push of a plain tile, crossed out a moment, and stops open too.
 constexpr const char* kOpening = "open";
 constexpr const char* kPush = "push";
+constexpr const char* kMiss = "miss";
 constexpr int kPlainCentre = 1;
 constexpr int kDravCentre = 2;
 constexpr int kSolvedCentre = 3;
 // Each group's top-left tile, as authored; a group is three tiles wide and five high.
 constexpr double kGroupOrigin[kGroups][2] = {{-260, -237}, {-56, -237}, {148, -237}, {-158, 83}, {46, 83}};
 constexpr double kTilePitch = 56;
-// The board's authored extent, group panels included.
+// The board's authored extent, group panels and the count below them included.
 constexpr double kBoardTop = -272;
-constexpr double kBoardBottom = 342;
+constexpr double kBoardBottom = 398;
 // The solved flags by name, group 1 .. 5.
 constexpr const char* kGroupSolvedNames[kGroups] = {"b1state", "b2state", "b3state", "b4state", "b5state"};
 
@@ -86,6 +88,7 @@ class PushTiles : public Level {
              [this](const Event& e) { onL8TileClickEvent(e); });
     }
     for (int target : kTargetTiles) showCentre(target, kDravCentre);
+    showSolvedCount();
   }
 
   void tearDown() override { m.obj("lv42").setVisible(false); }
@@ -123,7 +126,7 @@ class PushTiles : public Level {
   void pushTile(int k) {
     const int group = (k - 1) / kTilesPerGroup + 1;
     const int target = kTargetTiles[group - 1];
-    m.clip(tileName(k)).gotoAndPlay(kPush);
+    m.clip(tileName(k)).gotoAndPlay(k == target ? kPush : kMiss);
     groupSolved(group) = k == target;
     if (k == target) {
       showGroupCentres(group, kSolvedCentre);
@@ -131,6 +134,7 @@ class PushTiles : public Level {
       showGroupCentres(group, kPlainCentre);
       showCentre(target, kDravCentre);
     }
+    showSolvedCount();
     for (int g = 1; g <= kGroups; ++g)
       if (!groupSolved(g)) return;
     m.obj("lv42").setVisible(false);
@@ -140,6 +144,11 @@ class PushTiles : public Level {
   // The centre shows through an open tile; a tile whose art lacks one changes nothing.
   void showCentre(int k, int frame) {
     if (Clip* centre = m.clip(tileName(k)).findAs<Clip>("bol")) centre->gotoAndStop(frame);
+  }
+
+  void showSolvedCount() {
+    const int solved = static_cast<int>(std::count(bstate.begin(), bstate.end(), true));
+    m.text("lv8count").setText(std::to_string(solved) + " / " + std::to_string(kGroups));
   }
 
   void showGroupCentres(int group, int frame) {
@@ -152,10 +161,11 @@ class PushTiles : public Level {
   std::array<bool, kGroups> bstate{};
 };
 
-constexpr Names kNames8[] = {{"lv42"}, {"b", 1, kTiles}, {"b", 1, kTiles, 0, "/bol"}};
+constexpr Names kNames8[] = {{"lv42"}, {"lv8count"}, {"b", 1, kTiles}, {"b", 1, kTiles, 0, "/bol"}};
 constexpr FrameUse kFrames8[] = {{{"b", 1, kTiles}, nullptr, kClear},
                                  {{"b", 1, kTiles}, kOpening},
                                  {{"b", 1, kTiles}, kPush},
+                                 {{"b", 1, kTiles}, kMiss},
                                  {{"b", 1, kTiles, 0, "/bol"}, nullptr, kSolvedCentre}};
 const LevelRegistration level8(8, {makeLevel<PushTiles>, {kNames8, kFrames8}, {}});
 
@@ -326,6 +336,7 @@ constexpr int kMarkedFrame = 12;
 constexpr int kLoneBlock = 64;  // marked from the start, with no partner
 constexpr int kTicked = 2;      // a ball's tick, on a block whose pair is done
 constexpr double kTieLength = 100;
+constexpr double kDoneAlpha = 0.5;  // a block whose pair is done rests paler than one to tap
 
 // Each pair once, as two row-and-column numbers.
 constexpr int kPairs[][2] = {{11, 52}, {12, 35}, {13, 25}, {14, 71}, {15, 54}, {21, 53},
@@ -418,16 +429,21 @@ class PairedBlocks : public Level {
     if (allMarked()) m.levelsuccess = true;
   }
 
-  // A block whose pair is done is ticked. While a pair is open, the block tapped first is ringed,
-  // its partner beats, and a line ties the two.
+  // A block whose pair is done is ticked and paler, the lone block too, and the count says how
+  // many pairs are done. While a pair is open, the block tapped first is ringed, its partner beats
+  // at full colour, and a line ties the two.
   void showPairs() {
     const bool open = kliktel == 2;
+    int done = 0;
     for (int row = 1; row <= kRows; ++row)
       for (int column = 1; column <= kColumns; ++column) {
         const int rc = row * 10 + column;
-        const bool done = blockState(row, column) == 1 && !(open && rc == voorlaatsteklik);
-        m.clip("bal" + cellName(row, column)).gotoAndStop(done ? kTicked : kClear);
+        const bool ticked = blockState(row, column) == 1 && !(open && rc == voorlaatsteklik);
+        done += ticked && rc != kLoneBlock;
+        m.clip("bal" + cellName(row, column)).gotoAndStop(ticked ? kTicked : kClear);
+        m.obj(blockName(rc)).setAlpha(ticked ? kDoneAlpha : 1);
       }
+    m.text("lv38count").setText(std::to_string(done / 2) + " / " + std::to_string(std::size(kPairs)));
     for (const char* mark : {"lv38tie", "lv38from", "lv38to"}) m.obj(mark).setVisible(open);
     if (!open) return;
     const DisplayObject& from = m.obj(blockName(partner(voorlaatsteklik)));
@@ -503,6 +519,7 @@ class PairedBlocks : public Level {
 };
 
 constexpr Names kNames38[] = {{"lv10"},
+                              {"lv38count"},
                               {"lv38tie"},
                               {"lv38from"},
                               {"lv38to"},

@@ -91,6 +91,29 @@ TEST_F(PairedBlocks, Level38ShowsTheOpenPairAndTicksTheDoneOnes) {
   play("expect lv38to.visible 0\nexpect bal35.frame 1\nexpect bal12.frame 1");
 }
 
+// Done blocks, the lone one among them, rest paler than the block waiting for its tap, and the
+// count on the lone block says how many pairs are done; an open pair is not one yet.
+TEST_F(PairedBlocks, Level38CountsTheDonePairsAndPalesTheirBlocks) {
+  // After the taps, the count and the blocks at full colour; every other marked block is pale.
+  const struct {
+    const char* taps;
+    const char* count;
+    std::set<std::string> vivid;
+  } steps[] = {{"", "0 / 17", {"12", "35"}},
+               {"12", "0 / 17", {"12", "35"}},
+               {"35 13 25", "2 / 17", {}},
+               {"12 35", "1 / 17", {}}};
+  startLevel(38);
+  for (const auto& step : steps) {
+    play(taps("button", step.taps));
+    EXPECT_EQ(value("lv38count.text"), step.count) << step.taps;
+    for (const std::string& rc : {"12", "35", "13", "25", "64"}) {
+      const bool pale = state(rc) == 1 && step.vivid.count(rc) == 0;
+      EXPECT_EQ(value("blok" + rc + ".alpha"), pale ? "0.5" : "1") << step.taps << ": " << rc;
+    }
+  }
+}
+
 // Taps on the blocks, and what they leave: the marked blocks, the step within a pair and which
 // of the top controls show. Level 38 starts with the hint button still hidden.
 struct PairCase {
@@ -203,6 +226,21 @@ INSTANTIATE_TEST_SUITE_P(
                                {true, true, true, true, false},
                                {9, 22, 40, 55, 68}}),
     [](const ::testing::TestParamInfo<PushCase>& p) { return p.param.name; });
+
+// The count of solved groups follows every push, and a push on a plain tile plays the miss,
+// a push on the target does not; either leaves the tile open.
+TEST_F(PushTiles, Level8CountsTheSolvedGroupsAndMarksAMissedPush) {
+  startLevel(8);
+  EXPECT_EQ(value("lv8count.text"), "0 / 5");
+  play(taps("b", "9 9 22 22"));
+  EXPECT_EQ(value("lv8count.text"), "2 / 5");
+  EXPECT_EQ(value("b22.label"), "push");
+  play(taps("b", "16 16"));
+  EXPECT_EQ(value("lv8count.text"), "1 / 5");
+  EXPECT_EQ(value("b16.label"), "miss");
+  play("frames 30");
+  EXPECT_NE(value("b16.frame"), "1");
+}
 
 // ---- Level 19 ----
 
