@@ -107,7 +107,7 @@ TEST_F(PairedBlocks, Level38CountsTheDonePairsAndPalesTheirBlocks) {
   for (const auto& step : steps) {
     play(taps("button", step.taps));
     EXPECT_EQ(value("lv38count.text"), step.count) << step.taps;
-    for (const std::string& rc : {"12", "35", "13", "25", "64"}) {
+    for (const std::string rc : {"12", "35", "13", "25", "64"}) {
       const bool pale = state(rc) == 1 && step.vivid.count(rc) == 0;
       EXPECT_EQ(value("blok" + rc + ".alpha"), pale ? "0.5" : "1") << step.taps << ": " << rc;
     }
