@@ -64,12 +64,30 @@ def unique_keys(pairs):
     return dict(pairs)
 
 
-def minified(text):
+def minified(text, own_frame=None):
     try:
         value = json.loads(without_comments(text), object_pairs_hook=unique_keys)
     except (ValueError, DuplicateKey, RecursionError):
         return None
+    if own_frame:
+        drop_own_frame(value, own_frame)
     return json.dumps(value, separators=(',', ':'), ensure_ascii=False, allow_nan=False)
+
+
+def drop_own_frame(value, own_frame):
+    """In a level's file an object without frames stands on the level's frame: say it once."""
+    children = value.get('extend', {}).get('game_scene') if isinstance(value, dict) else None
+    if not isinstance(value.get('extend'), dict) or not isinstance(children, list):
+        return
+    for child in children:
+        if isinstance(child, dict) and child.get('frames') == own_frame:
+            del child['frames']
+
+
+def level_frame(relative):
+    """The frame a level's file fills ("l12" for levels/l12.json), or None."""
+    match = re.fullmatch(r'levels/(l[0-9]+)\.json', relative)
+    return match.group(1) if match else None
 
 
 def read_late(relative):
@@ -134,7 +152,7 @@ def main(source, target, late_pack, embed):
             small = None
             if name.endswith('.json'):
                 with open(path, encoding='utf-8') as f:
-                    small = minified(f.read())
+                    small = minified(f.read(), level_frame(relative))
             if late_pack and read_late(relative):
                 with open(path, 'rb') as f:
                     data = small.encode('utf-8') if small is not None else f.read()

@@ -502,6 +502,11 @@ class ContentReader {
       if (!list.is_array()) fail(file, "extend '" + name + "'", "must be an array of children");
       for (size_t i = 0; i < list.size(); ++i) {
         PlacementDef pl = readPlacement(file, scene, list[i], i);
+        // Without frames of its own, an object stands on every frame its file fills.
+        if (list[i].is_object() && !list[i].contains("frames")) {
+          pl.from = standing->from;
+          pl.to = standing->to;
+        }
         if (pl.from < standing->from || pl.to > standing->to)
           throw ContentError(pl.origin + ": stands outside the frames " + std::to_string(standing->from) +
                              " to " + std::to_string(standing->to) + " that its file's name gives");

@@ -175,6 +175,21 @@ TEST_F(ContentFolder, APackIsReadAsItsFolderWouldBe) {
   EXPECT_THROW(cut.loadDirectory(dir), ContentError);
 }
 
+// In a file read late, an object that names no frames stands on the frames the file fills.
+TEST_F(ContentFolder, AnObjectWithoutFramesStandsOnItsFilesFrames) {
+  write("levels/l1.json",
+        R"({"extend": {"game_scene": [{"name": "dot", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})");
+  Library lib;
+  lib.loadDirectory(dir);
+  auto clip = lib.instantiate("game_scene");
+  EXPECT_EQ(clip->find("dot"), nullptr);
+  clip->gotoAndStop("l1");
+  EXPECT_NE(clip->find("dot"), nullptr);
+  clip->gotoAndStop("l2");
+  EXPECT_EQ(clip->find("dot"), nullptr);
+  EXPECT_TRUE(lib.failure().empty()) << lib.failure();
+}
+
 // The web build's first pack holds an empty stand-in for each file read late; the late pack's
 // files take their places before their frames are shown. A late pack cut short is refused by
 // name, and the stand-ins stay as they were.
