@@ -236,6 +236,7 @@ constexpr int kTopRightBlock = 19;
 constexpr double kDotMargin = 6;  // room kept around a moved dot
 constexpr const char* kWipeCleared = "wis";
 constexpr const char* kWipeRefused = "fout";
+constexpr double kDotDim = 0.25;  // a dot that cannot be the next stop
 
 // The row of each block, -3 (top) to 3 (bottom); entry 0 unused.
 constexpr std::array<int, kBlocks + 1> kBlockRow = {0, -1, 0,  1,  2,  3,  3,  3,  3,  3,  2,  1,
@@ -256,12 +257,14 @@ class BlockPath : public NeighbourPathLevel {
     clearOfControl(kTopLeftBlock, "quit");
     clearOfControl(kTopRightBlock, "buttonhint");
     markStart();
+    showWay();
     listenToFamily("button", kBlocks, kBlockHandler, [this](int k) { onL16ButtonClickEvent(k); });
   }
 
   void tearDown() override {
     m.hintbuttonheld = false;
     m.obj("lv15").setVisible(false);
+    m.obj("teller").setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -299,11 +302,13 @@ class BlockPath : public NeighbourPathLevel {
       showTopControls(true);
       showReset(cleared, k);
       markStart();
+      showWay();
       return;
     }
     m.clip(numbered("blok", k)).gotoAndPlay(kToDark);
     ++kliktel;
     markStart();
+    showWay();
     if (kliktel == kTopRowFirst) showTopControls(false);
     if (kliktel == kTopRowDone) showTopControls(true);
     if (kliktel == kBlocks) m.levelsuccess = true;
@@ -343,6 +348,27 @@ class BlockPath : public NeighbourPathLevel {
     if (Clip* wipe = m.objIn(numbered("blok", n), "wis").asClip()) wipe->gotoAndPlay(label);
   }
 
+  // The dots of the untapped blocks beside the path's last block stay bright, the only places the
+  // next stop can be; the rest dim, so an empty path leaves the start alone to call. The count of
+  // blocks in the path stands on its last block.
+  void showWay() {
+    for (int n = 2; n <= kBlocks; ++n) m.obj(numbered("bal", n)).setAlpha(beside(kliktel, n) ? 1 : kDotDim);
+    DisplayObject& count = m.obj("teller");
+    count.setVisible(kliktel != 0);
+    count.setTouchable(false);
+    if (kliktel == 0) return;
+    const DisplayObject& last = m.obj(numbered("blok", kliktel));
+    count.setX(last.x());
+    count.setY(last.y() + m.blokhoogte * 0.3);
+    m.text("teller").setText(std::to_string(kliktel) + " / " + std::to_string(kBlocks));
+  }
+  bool beside(int last, int n) {
+    if (last == 0 || n <= last) return false;
+    const int rows = std::abs(kBlockRow[static_cast<size_t>(last)] - kBlockRow[static_cast<size_t>(n)]);
+    const double cols = std::abs(m.obj(numbered("blok", last)).x() - m.obj(numbered("blok", n)).x());
+    return rows + std::lround(cols / kBlockWidth) == 1;
+  }
+
   // The start's ring calls for the first tap while the path is empty.
   void markStart() { m.objIn("lv15", "ring").setVisible(kliktel == 0); }
 
@@ -367,6 +393,7 @@ constexpr int kCells = 25;
 const char* const kCellHandler = "onL20CellClickEvent";
 constexpr int kCellPlain = 1;
 constexpr const char* kStartFlashing = "flikker";
+constexpr const char* kStartCalling = "roep";
 
 const Neighbours kCellNeighbours = {{},
                                     {4, 5, 8, 9, 11, 12},
@@ -407,6 +434,11 @@ class CellPath : public LitPath<kCells> {
     for (int n = 1; n <= kCells; ++n) m.obj(numbered("button", n)).setVisible(true);
     listenToFamily("button", kCells, kCellHandler, [this](int k) { onL20CellClickEvent(k); });
     m.clip("button1").gotoAndPlay(kStartFlashing);
+    showCount();
+  }
+  void tearDown() override {
+    LitPath::tearDown();
+    m.obj("teller").setVisible(false);
   }
 
  private:
@@ -420,6 +452,8 @@ class CellPath : public LitPath<kCells> {
       } else {
         m.clip(numbered("button", k)).gotoAndPlay(kToDark);
         buttontel = 0;
+        // The path can only begin on the flashing cell: it swells to say so.
+        m.clip("button1").gotoAndPlay(kStartCalling);
       }
     } else if (lit(k) == 0) {
       if (touches(kCellNeighbours, buttontel, k)) {
@@ -433,7 +467,13 @@ class CellPath : public LitPath<kCells> {
         markPathEnd();
       }
     }
+    showCount();
     if (allLit()) m.levelsuccess = true;
+  }
+
+  void showCount() {
+    const auto shown = std::count(blokArray.begin() + 1, blokArray.end(), 1);
+    m.text("teller").setText(std::to_string(shown) + " / " + std::to_string(kCells));
   }
 
   void lightCell(int k) {
@@ -549,7 +589,10 @@ class PipeTurns : public NeighbourPathLevel {
     }
   }
 
-  void tearDown() override { m.obj("lv35").setVisible(false); }
+  void tearDown() override {
+    m.obj("lv35").setVisible(false);
+    m.obj("teller").setVisible(false);
+  }
 
   void describeFields(FieldTable& t) override {
     NeighbourPathLevel::describeFields(t);
@@ -602,6 +645,9 @@ class PipeTurns : public NeighbourPathLevel {
     for (int k = 1; k <= kPipes; ++k)
       m.objIn(numbered("p", k), "nat").setVisible(wet[static_cast<size_t>(k)]);
     m.clip("uitloop").gotoAndStop(reachesEnd ? kEndReached : kEndDry);
+    // Every piece must carry the water: the count says how many do.
+    const auto carrying = std::count(wet.begin(), wet.end(), true);
+    m.text("teller").setText(std::to_string(carrying) + " / " + std::to_string(kPipes));
   }
 
   // The piece standing at (x, y), or 0 for none.
@@ -654,23 +700,31 @@ constexpr Names kNames16[] = {{"blok", 1, kBlocks},
                               {"bal", kTopLeftBlock, kTopLeftBlock, 0, "/stip"},
                               {"bal", kTopRightBlock, kTopRightBlock, 0, "/stip"},
                               {"lv15"},
-                              {"lv15/ring"}};
+                              {"lv15/ring"},
+                              {"teller"}};
 constexpr FrameUse kFrames16[] = {{{"blok", 1, kBlocks}, kToDark},
                                   {{"blok", 1, kBlocks}, nullptr, kBlockPlain},
                                   {{"blok", 1, kBlocks, 0, "/wis"}, kWipeCleared},
                                   {{"blok", 1, kBlocks, 0, "/wis"}, kWipeRefused}};
 const LevelRegistration level16(16, {makeLevel<BlockPath>, {kNames16, kFrames16}, {}});
 
-constexpr Names kNames20[] = {{"button", 1, kCells}, {"lv20"}, {kPathEnd}};
+constexpr Names kNames20[] = {{"button", 1, kCells}, {"lv20"}, {kPathEnd}, {"teller"}};
 constexpr FrameUse kFrames20[] = {{{"button1"}, kStartFlashing},
+                                  {{"button1"}, kStartCalling},
                                   {{"button", 1, kCells}, kToDrav},
                                   {{"button", 1, kCells}, kToDark},
                                   {{"button", 1, kCells}, nullptr, kCellPlain}};
 const LevelRegistration level20(20, {makeLevel<CellPath>, {kNames20, kFrames20}, {}});
 
-constexpr Names kNames35[] = {
-    {"button", 1, kPipes}, {"p", 1, kPipes}, {"p", 1, kPipes, 0, "/nat"}, {"bron"}, {"uitloop"}, {"water"},
-    {"waterstraal"},       {"lv35"}};
+constexpr Names kNames35[] = {{"button", 1, kPipes},
+                              {"p", 1, kPipes},
+                              {"p", 1, kPipes, 0, "/nat"},
+                              {"bron"},
+                              {"uitloop"},
+                              {"water"},
+                              {"waterstraal"},
+                              {"lv35"},
+                              {"teller"}};
 // Every piece turns to its first two states (pipeTurn); the four-state pieces of kTurningPipes, as
 // runs, also to the other two.
 constexpr FrameUse kFrames35[] = {{{"waterstraal"}, nullptr, kJetRunning},

@@ -143,6 +143,40 @@ INSTANTIATE_TEST_SUITE_P(Taps, Level16WrongTap,
                                            WrongTapCase{"InTheTopRow", 16, 19}),
                          [](const ::testing::TestParamInfo<WrongTapCase>& p) { return p.param.name; });
 
+// Only the untapped blocks beside the path's last block keep a bright dot, and the count of the
+// path stands on that block; an empty path dims every dot but leaves the start.
+struct WayCase {
+  const char* name;
+  int rightTaps;
+  std::vector<int> bright;  // the blocks whose dot stays bright
+};
+
+class Level16Way : public NeighbourPaths, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(Level16Way, BrightensOnlyTheBlocksBesideThePathsEnd) {
+  const WayCase& c = GetParam();
+  start(Start::atLevel(16));
+  std::vector<int> right;
+  for (int n = 1; n <= c.rightTaps; ++n) right.push_back(n);
+  play("frames 5\n" + taps("button", right));
+  std::vector<int> bright;
+  for (int n = 2; n <= 35; ++n)
+    if (value("bal" + std::to_string(n) + ".alpha") == "1") bright.push_back(n);
+  EXPECT_EQ(bright, c.bright);
+  play(std::string("expect teller.visible ") + (c.rightTaps ? "1" : "0"));
+  if (c.rightTaps == 0) return;
+  EXPECT_EQ(value("teller.text"), std::to_string(c.rightTaps) + " / 35");
+  EXPECT_EQ(value("teller.x"), value("blok" + std::to_string(c.rightTaps) + ".x"));
+  // A wrong tap takes the count away and dims every dot again.
+  play(taps("button", {1}) + "expect teller.visible 0\nexpect bal2.alpha 0.25");
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level16Way,
+                         ::testing::Values(WayCase{"EmptyPath", 0, {}}, WayCase{"OnTheEdge", 3, {4, 24}},
+                                           WayCase{"AtACorner", 5, {6}}, WayCase{"IntoTheSpiral", 20, {21}},
+                                           WayCase{"BesideTheLastBlock", 34, {35}}),
+                         [](const ::testing::TestParamInfo<WayCase>& p) { return p.param.name; });
+
 // While the top row is tapped the hint button stays away: neither the hint delay running out nor
 // closing a hint brings it over the row; the fifth block of the row brings all controls back.
 TEST_F(NeighbourPaths, Level16KeepsTheHintButtonOffTheTopRowUntilItIsDone) {
@@ -222,9 +256,11 @@ TEST_P(Level20Taps, LightClearOrLeaveTheCells) {
   EXPECT_EQ(count("sound sndBip\n"), static_cast<int>(c.before.size()) + 1);
   play("expect button" + std::to_string(c.tapped) + ".frame " + c.tappedFrame);
   play(std::string("expect padeinde.visible ") + (c.last ? "1" : "0"));
+  EXPECT_EQ(value("teller.text"), std::to_string(c.lit.size()) + " / 25");
   if (c.lit.empty()) {
     // Cell 1 flashes for a new start; every other cell but the one tapped is plain again.
-    if (c.tapped != 1) play("expect button1.frame 24");
+    // (A tap before the start makes the start swell: it calls from frame 25.)
+    if (c.tapped != 1) play(c.before.empty() ? "expect button1.label roep" : "expect button1.frame 24");
     for (int n = 2; n <= 25; ++n) {
       if (n == c.tapped) continue;
       EXPECT_EQ(value("button" + std::to_string(n) + ".frame"), "1") << n;
@@ -291,6 +327,7 @@ TEST_P(Level35Water, ShowsHowFarTheWaterRuns) {
     if (value("p" + std::to_string(k) + "/nat.visible") == "1") wet.push_back(k);
   EXPECT_EQ(wet, c.wet);
   play(std::string("expect uitloop.frame ") + c.endFrame);
+  EXPECT_EQ(value("teller.text"), std::to_string(c.wet.size()) + " / 39");
   EXPECT_FALSE(levelField<bool>("b4state"));
 }
 
@@ -317,6 +354,7 @@ TEST_F(NeighbourPaths, Level35TheWaterRisesOverTheTallestScreenAndLateTapsAreIgn
   // The moment the pipe is whole it shows: every piece wet, the end ringed, a pop.
   for (int k = 1; k <= 39; ++k) EXPECT_EQ(value("p" + std::to_string(k) + "/nat.visible"), "1") << k;
   play("expect uitloop.label vol");
+  EXPECT_EQ(value("teller.text"), "39 / 39");
   EXPECT_EQ(count("sound sndPop\n"), 1);
   std::vector<int> solved = entries(39);
   const int bips = count("sound sndBip\n");
