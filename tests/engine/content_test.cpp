@@ -152,15 +152,17 @@ TEST_F(ContentFolder, AFileOfSeveralFramesKeepsItsObjectsAcrossThem) {
   EXPECT_TRUE(lib.failure().empty()) << lib.failure();
 }
 
+// A pack's entry, and a level and a scene to pack.
+std::string entry(const std::string& name, const std::string& text) {
+  return name + "\t" + std::to_string(text.size()) + "\n" + text;
+}
+const std::string level =
+    R"({"extend": {"game_scene": [{"name": "dot", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})";
+const std::string scene = R"({"symbols": {"game_scene": {"frames": 2, "labels": {"l1": 2}}}})";
+
 // The web build's content comes as one pack of files, read as the folder would be; a pack that
 // is cut short is refused by name.
 TEST_F(ContentFolder, APackIsReadAsItsFolderWouldBe) {
-  auto entry = [](const std::string& name, const std::string& text) {
-    return name + "\t" + std::to_string(text.size()) + "\n" + text;
-  };
-  const std::string level =
-      R"({"extend": {"game_scene": [{"name": "dot", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})";
-  const std::string scene = R"({"symbols": {"game_scene": {"frames": 2, "labels": {"l1": 2}}}})";
   write("content.pack", "DRAV-PACK 1\n" + entry("levels/l1.json", level) + entry("palette.json", kPalette) +
                             entry("scene.json", scene));
   Library lib;
@@ -194,12 +196,6 @@ TEST_F(ContentFolder, AnObjectWithoutFramesStandsOnItsFilesFrames) {
 // files take their places before their frames are shown. A late pack cut short is refused by
 // name, and the stand-ins stay as they were.
 TEST(ContentPack, StandInsTakeTheLateFilesWhenTheyCome) {
-  auto entry = [](const std::string& name, const std::string& text) {
-    return name + "\t" + std::to_string(text.size()) + "\n" + text;
-  };
-  const std::string level =
-      R"({"extend": {"game_scene": [{"name": "dot", "frames": "l1", "shape": {"circle": [0,0,3], "fill": "dark"}}]}})";
-  const std::string scene = R"({"symbols": {"game_scene": {"frames": 2, "labels": {"l1": 2}}}})";
   Library lib;
   lib.loadPack("DRAV-PACK 1\n" + entry("levels/l1.json", "") + entry("palette.json", kPalette) +
                    entry("scene.json", scene) + entry("sounds.json", "{}"),
