@@ -378,6 +378,7 @@ constexpr const char* kSelectTransition40 = "naardonker";
 constexpr const char* kConfirmTransition40 = "naardrav";
 constexpr const char* kButton40 = "button1";
 constexpr const char* kSelector40 = "selector";
+constexpr double kWaitingSelector40 = 0.3;
 // On the button: the disc that fills while it is held, reaching the long-press ring after
 // kLongestShortPress40 + 1 frames, and the tick that shows once the press counts as long.
 constexpr const char* kCharge40 = "charge";
@@ -397,7 +398,10 @@ class ShortAndLongPress : public HoldPress {
       confirmed(bar) = false;
       m.clip(barName(bar)).gotoAndStop(kStartLook40);
     }
-    m.obj(kSelector40).setVisible(false);
+    // Before the first press the marker stands faint under the bar that press selects.
+    DisplayObject& selector = m.obj(kSelector40);
+    selector.setX(m.obj(barName(1)).x());
+    selector.setAlpha(kWaitingSelector40);
     showButton(kButton40, kButtonUp);
     listenPressAndLift(
         kButton40, "L12startDown", [this] { L12startDown(); }, "L12stopDown", [this] { L12stopDown(); });
@@ -461,7 +465,7 @@ class ShortAndLongPress : public HoldPress {
     m.clip(barName(buttontel)).gotoAndPlay(confirmed(buttontel) ? kConfirmTransition40 : kSelectTransition40);
     DisplayObject& selector = m.obj(kSelector40);
     selector.setX(m.obj(barName(buttontel)).x());
-    selector.setVisible(true);
+    selector.setAlpha(1);
   }
 
   // A press is judged on the first frame after its release, by the frames it was held.

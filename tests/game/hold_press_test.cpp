@@ -238,6 +238,18 @@ INSTANTIATE_TEST_SUITE_P(Presses, Level40Presses,
                                            Press40{"ElevenFramesAreLong", kShort40 + press40(11), 1, true}),
                          CaseName());
 
+// Before any press the marker stands faint under bar 1, which the first press selects; that press
+// makes it full.
+TEST_F(Level40, MarkerWaitsFaintUnderTheFirstBar) {
+  start(Start::atLevel(40));
+  play("frames 5\nexpect selector.visible 1");
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+  EXPECT_LT(object("selector").alpha(), 1);
+  play(kShort40);
+  EXPECT_EQ(object("selector").alpha(), 1);
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+}
+
 TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   start(Start::atLevel(40));
   std::string shorts;
