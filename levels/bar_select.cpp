@@ -72,7 +72,8 @@ constexpr int kWalkerBelow = 9;  // the walker's place before it starts, under t
 constexpr const char* kCaughtTransition = "klaar";
 constexpr int kCaughtFirstFrame = 18;
 constexpr int kCaughtFrame = 23;
-constexpr const char* kCount13 = "count";  // in lv6: the bars caught, out of eight
+constexpr const char* kCount13 = "count";    // in lv6: the bars caught, out of eight
+constexpr const char* kWalker13 = "walker";  // in lv6: the walker waiting under the bottom bar
 
 class WalkToTheLitBar : public BarSelect {
  public:
@@ -87,6 +88,8 @@ class WalkToTheLitBar : public BarSelect {
     rem3 = kWalkerBelow;
     rem4 = 0;
     buttontel = 0;
+    m.objIn("lv6", kWalker13).setY(m.sceneschermhoogte);
+    showWalker();
     showCount();
     listen("button1", Ev::Press, "onL13LightClick", [this] { onL13LightClick(); });
     listen("button2", Ev::Press, "onL13StepClick", [this] { onL13StepClick(); });
@@ -117,6 +120,10 @@ class WalkToTheLitBar : public BarSelect {
       count->setText(std::to_string(buttontel) + "/" + std::to_string(kBars));
   }
 
+  // Below the bottom bar the walker is drawn peeking up from the screen's edge; on a bar it is
+  // that bar, dark.
+  void showWalker() { m.objIn("lv6", kWalker13).setVisible(rem3 == kWalkerBelow); }
+
   // The walker replays the dark transition on a caught bar it passes; once it has moved on, or gone
   // back below the bottom, the bar shows caught again.
   void showCaught(int from) {
@@ -139,6 +146,7 @@ class WalkToTheLitBar : public BarSelect {
       showCaught(1);
     }
     rem3 = kWalkerBelow;
+    showWalker();
     if (rem2 != 0 && !marked(rem2)) m.clip(barName(rem2)).gotoAndStop(kPlainFrame);
     m.clip(barName(rem1)).gotoAndPlay(kLitTransition);
     if (buttontel == kBars - 1) m.levelsuccess = true;
@@ -163,6 +171,7 @@ class WalkToTheLitBar : public BarSelect {
     }
     clearUnmarkedBars(rem4 + 1);
     showCaught(rem4 + 1);
+    showWalker();
   }
 
   int buttontel = 0;  // the bars done
@@ -251,7 +260,7 @@ class ConfirmTheLitBar : public BarSelect {
 };
 
 // Both levels ask of the bars their two transitions, and of each button its press animation.
-constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"}, {"lv6/count"}, {"bar", 1, kBars}};
+constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"}, {"lv6/count"}, {"lv6/walker"}, {"bar", 1, kBars}};
 constexpr FrameUse kFrames13[] = {{{"bar", 1, kBars}, kDarkTransition},
                                   {{"bar", 1, kBars}, kLitTransition},
                                   {{"bar", 1, kBars}, kCaughtTransition},

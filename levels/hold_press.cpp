@@ -157,6 +157,9 @@ std::string buttonName(int k) { return numbered("button", k); }
 std::string windowTag(int k, char part) { return numbered("tag", k) + part; }
 // The drav disc that fills a held button's face toward its window's next step.
 constexpr const char* kCharge33 = "charge";
+// Let go, the next window's preview stays this many frames, so that even a tap shows where holding
+// the button would move its window.
+constexpr int kPreviewAfterRelease33 = 30;
 constexpr const char* kCount33 = "count";  // in lv23: the bars lit so far, out of eight
 std::string handler33(int k, const char* role) { return numbered("onL33Button", k) + role; }
 int barAfter(int bar) { return bar % kBars33 + 1; }
@@ -190,11 +193,16 @@ class MovingWindows : public HoldPress {
     }
     m.obj("lv23").setY(0);
     previewed = 0;
+    previewLeft = 0;
     showPreview();
     showCount();
   }
 
   void step() override {
+    if (previewLeft > 0 && --previewLeft == 0) {
+      previewed = 0;
+      showPreview();
+    }
     for (int k = 1; k <= kButtons33; ++k) {
       int& frames = timer(k);
       if (!held(k)) {
@@ -334,26 +342,31 @@ class MovingWindows : public HoldPress {
     showButton(buttonName(k), kButtonDown);
     timer(k) = 0;
     previewed = k;
+    previewLeft = 0;
     showPreview();
   }
 
-  // Let go, the preview goes to another button still held, if any.
+  // Let go, the preview goes to another button still held, if any; with none held it stays a
+  // moment where it is.
   void onL33ButtonRelease(int k) {
     showButton(buttonName(k), kButtonUp);
     held(k) = false;
     fillCharge(k, 0);
     if (previewed != k) return;
-    previewed = 0;
     for (int other = 1; other <= kButtons33; ++other)
       if (held(other)) previewed = other;
-    showPreview();
+    if (previewed == k)
+      previewLeft = kPreviewAfterRelease33;
+    else
+      showPreview();
   }
 
   std::array<bool, kButtons33> mousedown{};  // each button is held
   std::array<int, kButtons33> teller{};      // the frames each has been held since its window last moved
   std::array<int, kButtons33> rem{};         // each window's position: its upper bar, or 0 before it moves
   std::array<std::array<bool, kBars33>, kButtons33> claims{};  // each window lies on each bar
-  int previewed = 0;  // the held button whose next window shows, or 0
+  int previewed = 0;                                           // the button whose next window shows, or 0
+  int previewLeft = 0;  // the frames its preview stays after its release, or 0 while held
 };
 
 // ---- Level 40: short press selects, long press confirms ----
@@ -365,6 +378,7 @@ constexpr const char* kSelectTransition40 = "naardonker";
 constexpr const char* kConfirmTransition40 = "naardrav";
 constexpr const char* kButton40 = "button1";
 constexpr const char* kSelector40 = "selector";
+constexpr double kWaitingSelector40 = 0.3;
 // On the button: the disc that fills while it is held, reaching the long-press ring after
 // kLongestShortPress40 + 1 frames, and the tick that shows once the press counts as long.
 constexpr const char* kCharge40 = "charge";
@@ -384,7 +398,10 @@ class ShortAndLongPress : public HoldPress {
       confirmed(bar) = false;
       m.clip(barName(bar)).gotoAndStop(kStartLook40);
     }
-    m.obj(kSelector40).setVisible(false);
+    // Before the first press the marker stands faint under the bar that press selects.
+    DisplayObject& selector = m.obj(kSelector40);
+    selector.setX(m.obj(barName(1)).x());
+    selector.setAlpha(kWaitingSelector40);
     showButton(kButton40, kButtonUp);
     listenPressAndLift(
         kButton40, "L12startDown", [this] { L12startDown(); }, "L12stopDown", [this] { L12stopDown(); });
@@ -448,7 +465,7 @@ class ShortAndLongPress : public HoldPress {
     m.clip(barName(buttontel)).gotoAndPlay(confirmed(buttontel) ? kConfirmTransition40 : kSelectTransition40);
     DisplayObject& selector = m.obj(kSelector40);
     selector.setX(m.obj(barName(buttontel)).x());
-    selector.setVisible(true);
+    selector.setAlpha(1);
   }
 
   // A press is judged on the first frame after its release, by the frames it was held.

@@ -87,6 +87,17 @@ TEST_F(Bars, Level13CountsCaughtBarsAndRingsKeyOneWhenNothingIsLit) {
   EXPECT_EQ(value("button1.label"), "");
 }
 
+// The walker waits drawn under the bottom bar until its first step, and is back there once it
+// reaches the lit bar or a new draw sends it down.
+TEST_F(Bars, Level13WalkerShowsBelowTheBarsOnlyWhileItWaits) {
+  startLevel(13);
+  play("expect lv6/walker.visible 1\n" + taps("2 1") + "expect lv6/walker.visible 1");
+  play(taps("2") + "expect lv6/walker.visible 0");
+  play(taps("1") + "expect lv6/walker.visible 1");
+  play(taps("2 2 2 2") + "expect lv6/walker.visible 0\n" + taps("2") + "expect lv6/walker.visible 1");
+  EXPECT_EQ(levelField<int>("buttontel"), 1);
+}
+
 TEST_F(Bars, Level13StepKeyWithNothingLitOnlyTicks) {
   startLevel(13);
   play(taps("2 2") + "expect button2.frame 2");

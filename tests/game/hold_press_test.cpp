@@ -169,9 +169,23 @@ TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
   EXPECT_EQ(object("ghosta").y(), object("bar2").y());
   EXPECT_EQ(object("ghostb").y(), object("bar3").y());
   EXPECT_EQ(value("button2/charge.visible"), "0");
-  play("release\nframes 1\nexpect ghosta.visible 0\nexpect ghostb.visible 0");
+  // Let go, the preview stays a moment, then goes.
+  play(
+      "release\nframes 29\nexpect ghosta.visible 1\nframes 1\nexpect ghosta.visible 0\nexpect ghostb.visible "
+      "0");
   // A window that comes to lie on bars already lit adds nothing to the count.
   play(hold(1, 15) + "frames 1\nexpect lv23/count.text 2/8");
+}
+
+// A tap moves nothing, but shows for a moment where holding would move the window; a press of
+// another button takes the preview over at once.
+TEST_F(Level33, TapShowsTheNextWindowForAMoment) {
+  start(Start::atLevel(33));
+  play("frames 5\ntap button3\nframes 20\nexpect ghosta.visible 1\nexpect rem3 0");
+  EXPECT_EQ(object("ghosta").y(), object("bar1").y());
+  play(hold(4, 15) + "frames 1");
+  EXPECT_EQ(object("ghosta").y(), object("bar2").y());
+  play("frames 40\nexpect ghosta.visible 0\nexpect ghostb.visible 0");
 }
 
 // ---- Level 40 ----
@@ -223,6 +237,18 @@ INSTANTIATE_TEST_SUITE_P(Presses, Level40Presses,
                                            Press40{"TenFramesAreShort", kShort40 + press40(10), 2, false},
                                            Press40{"ElevenFramesAreLong", kShort40 + press40(11), 1, true}),
                          CaseName());
+
+// Before any press the marker stands faint under bar 1, which the first press selects; that press
+// makes it full.
+TEST_F(Level40, MarkerWaitsFaintUnderTheFirstBar) {
+  start(Start::atLevel(40));
+  play("frames 5\nexpect selector.visible 1");
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+  EXPECT_LT(object("selector").alpha(), 1);
+  play(kShort40);
+  EXPECT_EQ(object("selector").alpha(), 1);
+  EXPECT_EQ(object("selector").x(), object("bar1").x());
+}
 
 TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   start(Start::atLevel(40));
