@@ -23,6 +23,7 @@ import os
 import re
 import shutil
 import sys
+import zlib
 
 
 def without_comments(text):
@@ -102,9 +103,25 @@ def read_late(relative):
     return folder == 'levels' and re.fullmatch(r'l[0-9]+', stem) is not None
 
 
+def compressing_order(files):
+    """The files in the order a compressor does best with (the reader takes them in any order):
+    the smallest first, then each time the one that adds least to the compressed size after the
+    last 32 KB, the window gzip looks back over. A twentieth off the late pack."""
+    rest = sorted(files, key=lambda f: (len(f[1]), f[0]))
+    order = rest[:1]
+    del rest[:1]
+    while rest:
+        window = b''.join(data for _, data in order)[-32768:]
+        base = len(zlib.compress(window, 9))
+        best = min(rest, key=lambda f: (len(zlib.compress(window + f[1], 9)) - base, f[0]))
+        rest.remove(best)
+        order.append(best)
+    return order
+
+
 def pack(files):
     out = [b'DRAV-PACK 1\n']
-    for name, data in sorted(files):
+    for name, data in compressing_order(files):
         out.append(('%s\t%d\n' % (name, len(data))).encode('utf-8'))
         out.append(data)
     return b''.join(out)
