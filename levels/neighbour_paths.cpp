@@ -226,6 +226,7 @@ class BallPath : public LitPath<kBalls> {
 // ---- Level 16: the numbered path around the screen ----
 
 constexpr int kBlocks = 35;
+constexpr int kStartNumber = 16;  // the number the first block shows; the others count on from it
 constexpr int kBlockWidth = 122;
 constexpr int kTopRowFirst = 14;  // once this many are tapped, the next block is in the top row
 constexpr int kTopRowDone = 19;
@@ -236,7 +237,7 @@ constexpr int kTopRightBlock = 19;
 constexpr double kDotMargin = 6;  // room kept around a moved dot
 constexpr const char* kWipeCleared = "wis";
 constexpr const char* kWipeRefused = "fout";
-constexpr double kDotDim = 0.25;  // a dot that cannot be the next stop
+constexpr double kDotDim = 0.4;  // a stop that cannot come next
 
 // The row of each block, -3 (top) to 3 (bottom); entry 0 unused.
 constexpr std::array<int, kBlocks + 1> kBlockRow = {0, -1, 0,  1,  2,  3,  3,  3,  3,  3,  2,  1,
@@ -286,6 +287,8 @@ class BlockPath : public NeighbourPathLevel {
       ball.setX(block.x());
       ball.setY(block.y());
       ball.setVisible(true);
+      if (Text* number = m.objIn(numbered("bal", n), "nr").asText())
+        number->setText(std::to_string(kStartNumber + n - 1));
     }
     m.clip(numbered("blok", n)).gotoAndStop(kBlockPlain);
   }
@@ -697,6 +700,7 @@ constexpr Names kNames16[] = {{"blok", 1, kBlocks},
                               {"blok", 1, kBlocks, 0, "/wis"},
                               {"button", 1, kBlocks},
                               {"bal", 2, kBlocks},
+                              {"bal", 2, kBlocks, 0, "/nr"},
                               {"bal", kTopLeftBlock, kTopLeftBlock, 0, "/stip"},
                               {"bal", kTopRightBlock, kTopRightBlock, 0, "/stip"},
                               {"lv15"},

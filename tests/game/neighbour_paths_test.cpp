@@ -160,15 +160,18 @@ TEST_P(Level16Way, BrightensOnlyTheBlocksBesideThePathsEnd) {
   for (int n = 1; n <= c.rightTaps; ++n) right.push_back(n);
   play("frames 5\n" + taps("button", right));
   std::vector<int> bright;
-  for (int n = 2; n <= 35; ++n)
+  for (int n = 2; n <= 35; ++n) {
     if (value("bal" + std::to_string(n) + ".alpha") == "1") bright.push_back(n);
+    // Each stop is numbered on from the start's 16, in the order of the path.
+    EXPECT_EQ(value("bal" + std::to_string(n) + "/nr.text"), std::to_string(15 + n));
+  }
   EXPECT_EQ(bright, c.bright);
   play(std::string("expect teller.visible ") + (c.rightTaps ? "1" : "0"));
   if (c.rightTaps == 0) return;
   EXPECT_EQ(value("teller.text"), std::to_string(c.rightTaps) + " / 35");
   EXPECT_EQ(value("teller.x"), value("blok" + std::to_string(c.rightTaps) + ".x"));
   // A wrong tap takes the count away and dims every dot again.
-  play(taps("button", {1}) + "expect teller.visible 0\nexpect bal2.alpha 0.25");
+  play(taps("button", {1}) + "expect teller.visible 0\nexpect bal2.alpha 0.4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, Level16Way,
