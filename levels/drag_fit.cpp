@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/main.h"
@@ -328,7 +329,9 @@ constexpr int kQualifyingMoves = 5;   // moves in a row, diagonally away, for on
 constexpr double kGrowth = 3;
 // Growths from the start size to the one past the limit: about six seconds of steady circling.
 constexpr int kGrowthsToFill = 50;
-constexpr int kGlideSteps = 9;  // the glide back holds ten positions, index 9 down to 0
+constexpr int kGlideSteps = 9;         // the glide back holds ten positions, index 9 down to 0
+constexpr double kHandleRadius = 236;  // the handle's place on the circle while no finger is down
+constexpr double kHandleTurn = 3;      // degrees a frame: a turn in two seconds
 
 class ChaseBox : public Level {
  public:
@@ -355,7 +358,10 @@ class ChaseBox : public Level {
     showGrowth(box);
     // The box and its marks are drawn over the touch surface; a press on them must reach the
     // surface, which is where the first hint sends the player.
-    for (const char* picture : {"blok", "doel", "lv28"}) m.obj(picture).setTouchable(false);
+    for (const char* picture : {"blok", "doel", "lv28", "greep"}) m.obj(picture).setTouchable(false);
+    held = false;
+    handleAngle = 0;
+    placeHandle(kHandleRadius, 0);
     listen("swipevlak", Ev::Press, "L18startDrag", [this] { L18startDrag(); });
     listen("swipevlak", Ev::Release, "L18stopDrag", [this] { L18stopDrag(); });
     // A finger lifted over the quit or hint control lets go of the box too.
@@ -371,11 +377,14 @@ class ChaseBox : public Level {
       --buttontel;
       if (buttontel == -1) b1state = false;
     }
-    // The marks of the size to reach go where the box goes; once it fills the screen, they go.
-    DisplayObject& goal = m.obj("doel");
-    goal.setX(box.x());
-    goal.setY(box.y());
-    if (m.levelsuccess) goal.setVisible(false);
+    // The marks of the size to reach stay on the screen; once the box fills it, they go.
+    if (m.levelsuccess) m.obj("doel").setVisible(false);
+    // With no finger down the handle goes on round the circle from where the finger left it.
+    if (!held) {
+      handleAngle += kHandleTurn;
+      const double a = handleAngle * std::numbers::pi / 180;
+      placeHandle(kHandleRadius * std::cos(a), kHandleRadius * std::sin(a));
+    }
   }
 
   void tearDown() override { m.obj("lv28").setVisible(false); }
@@ -417,6 +426,15 @@ class ChaseBox : public Level {
     meter.setVisible(grown > 0);  // an empty bar is hidden, not drawn at no width
   }
 
+  // The handle at (x, y), lying along the line from the middle of the screen.
+  void placeHandle(double x, double y) {
+    DisplayObject& handle = m.obj("greep");
+    handle.setX(x);
+    handle.setY(y);
+    if (x != 0 || y != 0) handleAngle = std::atan2(y, x) * 180 / std::numbers::pi;
+    handle.setRotation(handleAngle);
+  }
+
   void growBox(DisplayObject& box) {
     box.setWidth(box.width() + kGrowth);
     box.setHeight(box.width() * myfact);
@@ -434,6 +452,7 @@ class ChaseBox : public Level {
   }
 
   void L18MouseMove() {
+    placeHandle(m.sceneScherm->mouseX(), m.sceneScherm->mouseY());
     DisplayObject& box = m.obj("blok");
     rota1 = m.sceneScherm->mouseX() - box.x();
     rota2 = m.sceneScherm->mouseY() - box.y();
@@ -452,9 +471,10 @@ class ChaseBox : public Level {
     if (rem1 >= kQualifyingMoves) growBox(box);
   }
 
-  // The circling finger drawn round the box shows while no finger is down.
+  // The handle goes under the finger while it is down.
   void L18startDrag() {
-    m.obj("lv28").setVisible(false);
+    held = true;
+    placeHandle(m.sceneScherm->mouseX(), m.sceneScherm->mouseY());
     rem1 = 0;
     listen(m, Ev::Move, "L18MouseMove", [this](const Event&) { L18MouseMove(); });
   }
@@ -463,7 +483,7 @@ class ChaseBox : public Level {
   // centre out to where it is, played from the far end.
   void L18stopDrag() {
     unlisten(m, Ev::Move, "L18MouseMove");
-    m.obj("lv28").setVisible(true);
+    held = false;
     rem1 = 0;
     DisplayObject& box = m.obj("blok");
     for (int i = 0; i <= kGlideSteps; ++i) {
@@ -474,10 +494,12 @@ class ChaseBox : public Level {
     b1state = true;
   }
 
-  bool b1state = false;  // the box glides back to the centre
-  int rem1 = 0;          // qualifying moves in a row
-  int buttontel = -1;    // the glide position the next frame shows; -1 once it is over
-  double myfact = 2;     // the height-to-width ratio the growing box takes, from the level's frame
+  bool b1state = false;    // the box glides back to the centre
+  bool held = false;       // a finger is down: the handle is under it
+  double handleAngle = 0;  // degrees round the middle of the screen, clockwise from the right
+  int rem1 = 0;            // qualifying moves in a row
+  int buttontel = -1;      // the glide position the next frame shows; -1 once it is over
+  double myfact = 2;       // the height-to-width ratio the growing box takes, from the level's frame
   // One chase step: the pointer's offset from the box, its distance and angle, the step's length
   // and its two components.
   double rota1 = 0, rota2 = 0, rota3 = 0, rota4 = 0, rota5 = 0, rota6 = 0, rota7 = 0;
@@ -490,7 +512,7 @@ constexpr Names kNames25[] = {{"vlak"}, {"vlak/deelvlak2"}, {"vlak/deelvlak5"}, 
 constexpr FrameUse kFrames25[] = {{{"s2"}, nullptr, kOutlineLit}, {{"s5"}, nullptr, kOutlineLit}};
 const LevelRegistration level25(25, {makeLevel<SheetFit>, {kNames25, kFrames25}, {}});
 
-constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"doel/meter"}, {"lv28"}};
+constexpr Names kNames28[] = {{"swipevlak"}, {"blok"}, {"doel"}, {"doel/meter"}, {"lv28"}, {"greep"}};
 const LevelRegistration level28(28, {makeLevel<ChaseBox>, {kNames28, {}}, {}});
 
 constexpr Names kNames30[] = {

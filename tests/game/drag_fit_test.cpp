@@ -2,6 +2,8 @@
 // tests run on a 600-pixel-wide screen, where scene units are pixels, so that a release set
 // exactly on half a grid step stays exactly there.
 
+#include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -146,11 +148,29 @@ TEST_F(DragFitBox, Level28PressOnTheBoxStartsTheChase) {
 // Lifted over a control, the finger lets go of the box all the same: it glides back.
 TEST_F(DragFitBox, Level28AFingerLiftedOverTheQuitControlLetsGo) {
   startLevel(28);
-  play("expect lv28.visible 1\npress blok\nmove 64 -96\nexpect lv28.visible 0\nrelease quitbutton");
+  play("press blok\nmove 64 -96\nrelease quitbutton");
   EXPECT_FALSE(game().hasEventListener(Ev::Move, "L18MouseMove"));
   EXPECT_TRUE(levelField<bool>("b1state"));
-  // The circling finger drawn round the box is back once the finger is up.
-  play("expect lv28.visible 1");
+}
+
+// The handle goes under the finger while it is down, lying along the line from the middle, and
+// once the finger is up it goes on round the circle from there; the circle and the marks of the
+// size to reach stay put on the screen while the box is chased.
+TEST_F(DragFitBox, Level28HandleFollowsTheFingerAndGoesOnFromWhereItWasLeft) {
+  startLevel(28);
+  play("press 0 240\nmove 0 -200");
+  expectAt("greep", 0, -200);
+  EXPECT_DOUBLE_EQ(session->lookup("greep")->rotation(), -90);
+  play("move -150 150\nframes 5");
+  expectAt("greep", -150, 150);
+  EXPECT_DOUBLE_EQ(session->lookup("greep")->rotation(), 135);
+  EXPECT_NE(box().x(), 0);
+  expectAt("doel", 0, 0);
+  expectAt("lv28", 0, 0);
+  play("release\nframes 1");
+  EXPECT_DOUBLE_EQ(session->lookup("greep")->rotation(), 138);
+  const double a = 138 * std::numbers::pi / 180;
+  expectAt("greep", 236 * std::cos(a), 236 * std::sin(a));
 }
 
 TEST_F(DragFitBox, Level28GrowsOnlyOnFiveDiagonalMovesInARow) {
@@ -219,9 +239,6 @@ TEST_P(DragFitBoxScreens, Level28FiftyGrowthsFillTheScreen) {
   // One growth short, the bar is all but full on every screen.
   EXPECT_NEAR(session->lookup("doel/meter")->scaleX(), 49 / 49.5, 1e-9);
   play("frames 1\nexpect lvl 28");
-  // The marks of the size to reach stay with the box as it is chased.
-  EXPECT_DOUBLE_EQ(session->lookup("doel")->x(), box().x());
-  EXPECT_DOUBLE_EQ(session->lookup("doel")->y(), box().y());
   growOnce();
   const double side = 2.5 * (c.height / 2);
   EXPECT_DOUBLE_EQ(box().width(), side);
