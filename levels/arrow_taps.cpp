@@ -41,12 +41,14 @@ std::string positionName(int row, int column) { return "s" + std::to_string(row)
 std::string waitName(int row) { return "wait" + std::to_string(row); }
 // Behind the row: lights up for a moment when a tap moves the row.
 std::string bandName(int row) { return "band" + std::to_string(row); }
+// Level 26: a tick on a lower row's arrow while it stands under the top row's arrow.
+std::string tickName(int row) { return "tick" + std::to_string(row); }
 
 // What both levels are: the four rows, each with its arrow's column, and how a tap moves them.
 class ArrowRows : public Level {
  public:
-  ArrowRows(Main& main, const Advance& advance, const char* decoration)
-      : Level(main), advance_(advance), decoration_(decoration) {}
+  ArrowRows(Main& main, const Advance& advance, const char* decoration, bool ticks = false)
+      : Level(main), advance_(advance), decoration_(decoration), ticks_(ticks) {}
 
   void setUp() override {
     for (int row = 1; row <= kRows; ++row) tellerAt(row) = row;
@@ -64,6 +66,7 @@ class ArrowRows : public Level {
       m.obj(bandName(row)).setTouchable(false);
       listen(waitName(row), Ev::Press, "onWaitClickEvent", [this, row] { refuseIfRunOff(row); });
     }
+    showTicks();
   }
 
   void tearDown() override { m.obj(decoration_).setVisible(false); }
@@ -94,6 +97,7 @@ class ArrowRows : public Level {
       showRow(row);
       if (steps > 0) m.clip(bandName(row)).gotoAndPlay(kBandLit);
     }
+    showTicks();
     if (allRunOff()) m.levelsuccess = true;
   }
 
@@ -110,6 +114,17 @@ class ArrowRows : public Level {
     m.clip(waitName(row)).gotoAndStop(column == 0 ? kWaitHolding : kWaitEmpty);
   }
 
+  // A lower row lined up under the top row's arrow stays so while the top arrow is tapped.
+  void showTicks() {
+    if (!ticks_) return;
+    for (int row = 2; row <= kRows; ++row) {
+      DisplayObject& tick = m.obj(tickName(row));
+      int column = tellerAt(row);
+      tick.setVisible(column != 0 && column == tellerAt(1));
+      if (column != 0) tick.setX(m.obj(positionName(row, column)).x());
+    }
+  }
+
   bool allRunOff() const {
     for (int counter : teller)
       if (counter != 0) return false;
@@ -123,6 +138,7 @@ class ArrowRows : public Level {
   int rem1 = 0, rem2 = 0;  // the row and column of the position tapped last
   const Advance& advance_;
   const char* decoration_;
+  bool ticks_;
 };
 
 class RowsBelowMove : public ArrowRows {
@@ -132,11 +148,12 @@ class RowsBelowMove : public ArrowRows {
 
 class EveryRowMoves : public ArrowRows {
  public:
-  explicit EveryRowMoves(Main& main) : ArrowRows(main, kAdvance26, "lv26") {}
+  explicit EveryRowMoves(Main& main) : ArrowRows(main, kAdvance26, "lv26", true) {}
 };
 
 constexpr Names kNames10[] = {{"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"band", 1, kRows}, {"lv10"}};
-constexpr Names kNames26[] = {{"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"band", 1, kRows}, {"lv26"}};
+constexpr Names kNames26[] = {
+    {"s", 1, kRows, kColumns}, {"wait", 1, kRows}, {"band", 1, kRows}, {"tick", 2, kRows}, {"lv26"}};
 constexpr FrameUse kRowFrames[] = {{{"s", 1, kRows, kColumns}, nullptr, kPositionEmpty},
                                    {{"wait", 1, kRows}, nullptr, kWaitHolding},
                                    {{"wait", 1, kRows}, kWaitRefused},

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/main.h"
 #include "level/level_registry.h"
@@ -44,6 +46,12 @@ constexpr int kButtonRow = 6;
 constexpr int kTurnButtonPressed = 2;
 constexpr const char* kHeading6 = "kop6";
 constexpr const char* kCount6 = "tel6";
+// A ring on the block the next step goes to, and a cross that shakes on the head when a step lands
+// on the line itself.
+constexpr const char* kNext6 = "l6next";
+constexpr const char* kCrash6 = "l6crash";
+constexpr int kNoCrash = 1;
+constexpr int kCrashShake = 2;
 // The shared controls cover the two top corners: the dots of those blocks sit beside them, at the
 // blocks' inner edges, in sight on every screen and under a cut-out too.
 constexpr double kCornerDotInward = 50;
@@ -72,6 +80,7 @@ class TurningLine : public Level {
     covered(kCentreRow, kCentreColumn) = 1;
     showHeading();
     showCount();
+    showCrash(false);
     placeButton();
     listen("button1", Ev::Press, "onL6TurnButtonClick", [this] { onL6TurnButtonClick(); });
   }
@@ -81,6 +90,7 @@ class TurningLine : public Level {
     if (++buttontel < kFramesPerStep) return;
     buttontel = 0;
     stepHead();
+    showCrash(covered(cursork, cursorl) == 1);
     coverHead();
     showHeading();
     showCount();
@@ -137,14 +147,31 @@ class TurningLine : public Level {
     m.text(kCount6).setText(std::to_string(n) + " / " + std::to_string(kRows * kColumns));
   }
 
-  // The arrow on the head points where the next step goes: before the start too, and a turn
-  // shows at once though the line takes it on its next step.
+  // The arrow on the head points where the next step goes, and the ring sits on that block: before
+  // the start too, and a turn shows at once though the line takes it on its next step.
   void showHeading() {
     const DisplayObject& head = m.obj(gridName("blok", cursork, cursorl));
     DisplayObject& arrow = m.obj(kHeading6);
     arrow.setX(head.x());
     arrow.setY(head.y());
     arrow.setRotation(headingDegrees(rem1));
+    auto [k, l] = stepped(cursork, cursorl);
+    const DisplayObject& next = m.obj(gridName("blok", k, l));
+    m.obj(kNext6).setX(next.x());
+    m.obj(kNext6).setY(next.y());
+  }
+
+  // The cross stays on the head while it runs over the line, and shakes each time it lands there.
+  void showCrash(bool crashed) {
+    Clip& cross = m.clip(kCrash6);
+    if (!crashed) {
+      cross.gotoAndStop(kNoCrash);
+      return;
+    }
+    const DisplayObject& head = m.obj(gridName("blok", cursork, cursorl));
+    cross.setX(head.x());
+    cross.setY(head.y());
+    cross.gotoAndPlay(kCrashShake);
   }
 
   void layOutGrid() {
@@ -187,22 +214,21 @@ class TurningLine : public Level {
 
   static int wrapped(int value, int last) { return value < 1 ? last : value > last ? 1 : value; }
 
-  void stepHead() {
+  // The block one step on from row k, column l in the current heading.
+  std::pair<int, int> stepped(int k, int l) const {
     switch (rem1) {
       case kUp:
-        cursork = wrapped(cursork - 1, kRows);
-        break;
+        return {wrapped(k - 1, kRows), l};
       case kRight:
-        cursorl = wrapped(cursorl + 1, kColumns);
-        break;
+        return {k, wrapped(l + 1, kColumns)};
       case kDown:
-        cursork = wrapped(cursork + 1, kRows);
-        break;
+        return {wrapped(k + 1, kRows), l};
       default:
-        cursorl = wrapped(cursorl - 1, kColumns);
-        break;
+        return {k, wrapped(l - 1, kColumns)};
     }
   }
+
+  void stepHead() { std::tie(cursork, cursorl) = stepped(cursork, cursorl); }
 
   bool b1state = false;                               // the line has started
   int rem1 = kUp;                                     // the heading
@@ -216,9 +242,12 @@ constexpr Names kNames6[] = {{"button1"},
                              {"lv28"},
                              {kHeading6},
                              {kCount6},
+                             {kNext6},
+                             {kCrash6},
                              {"blok", 1, kRows, kColumns},
                              {"bal", 1, kRows, kColumns}};
 constexpr FrameUse kFrames6[] = {{{"buttoon1"}, nullptr, kTurnButtonPressed},
+                                 {{kCrash6}, nullptr, kCrashShake},
                                  {{"blok", 1, kRows, kColumns}, nullptr, kUntouched},
                                  {{"blok", 1, kRows, kColumns}, kDarkTransition}};
 const LevelRegistration level6(6, {makeLevel<TurningLine>, {kNames6, kFrames6}, {}});

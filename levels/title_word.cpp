@@ -358,7 +358,7 @@ constexpr int kDigits45 = 4;
 constexpr int kSegments45 = 7;
 constexpr int kSegmentOff = 1;
 constexpr int kSegmentOn = 2;
-constexpr int kSegmentFixed = 3;
+constexpr int kSegmentDrav = 3;  // the fixed digit, and a digit holding its answer
 constexpr int kFixedDigit45 = 2;
 constexpr int kKeys45 = 3;
 constexpr int kKeyAtRest45 = 2;
@@ -385,7 +385,8 @@ constexpr std::array<int, kKeys45> kButtonDigit45 = {1, 3, 4};
 constexpr int kAnswerDigit1 = 3;
 constexpr int kAnswerDigit3 = 7;
 constexpr int kAnswerDigit4 = 8;
-// Under the display, a lamp for each stepped digit lights once that digit holds its answer.
+// Under the display, a lamp for each stepped digit lights once that digit holds its answer, and the digit
+// itself turns drav, as the fixed one is.
 constexpr int kLampOff45 = 1;
 constexpr int kLampLit45 = 2;
 
@@ -422,21 +423,24 @@ class UpsideDownCalculator : public FourPlaces {
 
   void zetdigit7(int position, int value) {
     if (position == kFixedDigit45)
-      lightSegments(position, kFixedGlyph, kSegmentFixed);
+      lightSegments(position, kFixedGlyph, kSegmentDrav);
     else if (value >= 0 && value <= 9)
-      lightSegments(position, kDigitSegments[value], kSegmentOn);
+      lightSegments(position, kDigitSegments[value], holdsAnswer(position) ? kSegmentDrav : kSegmentOn);
     showLamps();
     if (remAt(1) == kAnswerDigit1 && remAt(3) == kAnswerDigit3 && remAt(4) == kAnswerDigit4)
       m.levelsuccess = true;
   }
 
-  void showLamps() {
+  bool holdsAnswer(int position) {
     const std::array<int, kKeys45> answers = {kAnswerDigit1, kAnswerDigit3, kAnswerDigit4};
-    for (int k = 0; k < kKeys45; ++k) {
-      int position = kButtonDigit45[k];
-      m.clip(numbered("l45lamp", position))
-          .gotoAndStop(remAt(position) == answers[k] ? kLampLit45 : kLampOff45);
-    }
+    for (int k = 0; k < kKeys45; ++k)
+      if (kButtonDigit45[k] == position) return remAt(position) == answers[k];
+    return false;
+  }
+
+  void showLamps() {
+    for (int position : kButtonDigit45)
+      m.clip(numbered("l45lamp", position)).gotoAndStop(holdsAnswer(position) ? kLampLit45 : kLampOff45);
   }
 
   void onL45ButtonClickEvent(int n) {
@@ -626,10 +630,10 @@ constexpr FrameUse kFrames45[] = {{{"l45lamp1"}, nullptr, kLampLit45},
                                   {{"l45lamp", 3, 4}, nullptr, kLampLit45},
                                   {{"button", 1, kKeys45}, nullptr, kKeyAtRest45},
                                   {{"button", 1, kKeys45}, kKeyPressed45},
-                                  {{"dig1/bar", 1, kSegments45}, nullptr, kSegmentOn},
-                                  {{"dig2/bar", 1, kSegments45}, nullptr, kSegmentFixed},
-                                  {{"dig3/bar", 1, kSegments45}, nullptr, kSegmentOn},
-                                  {{"dig4/bar", 1, kSegments45}, nullptr, kSegmentOn}};
+                                  {{"dig1/bar", 1, kSegments45}, nullptr, kSegmentDrav},
+                                  {{"dig2/bar", 1, kSegments45}, nullptr, kSegmentDrav},
+                                  {{"dig3/bar", 1, kSegments45}, nullptr, kSegmentDrav},
+                                  {{"dig4/bar", 1, kSegments45}, nullptr, kSegmentDrav}};
 const LevelRegistration level45(45, {makeLevel<UpsideDownCalculator>, {kNames45, kFrames45}, {}});
 
 constexpr Names kNames47[] = {{"l", 1, 4}, {"button", 1, 2},   {"zwart"},  {"lv35"},

@@ -154,5 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{10, {5, 5, 5, 4}, "s15", {0, 0, 0, 5}, 1, false},
         TapCase{26, {5, 5, 3, 5}, "s15", {0, 0, 4, 0}, 1, false}));
 
+// Level 26: a lower row's arrow wears a tick while it stands under the top row's arrow, moves with it
+// while the top arrow is tapped, and loses it when a tap moves the rows apart.
+TEST_F(GameTest, Level26TickMarksARowLinedUpUnderTheTopArrow) {
+  start(Start::atLevel(26));
+  play("frames 1");
+  for (const char* tick : {"tick2", "tick3", "tick4"}) EXPECT_FALSE(game().obj(tick).visible());
+  play("tap s11\ntap s45");  // rows 1 .. 4 in columns 3, 4, 5, 3
+  EXPECT_TRUE(game().obj("tick4").visible());
+  EXPECT_FALSE(game().obj("tick2").visible());
+  play("tap s13");  // 4, 5, 0, 4
+  EXPECT_TRUE(game().obj("tick4").visible());
+  EXPECT_EQ(game().obj("tick4").x(), game().obj("s44").x());
+  EXPECT_FALSE(game().obj("tick3").visible());  // an arrow that has run off is not lined up
+  play("tap s44");                              // 5, 0, 1, 2
+  EXPECT_FALSE(game().obj("tick4").visible());
+}
+
 }  // namespace
 }  // namespace drav

@@ -41,24 +41,47 @@ TEST_F(TurningLine, NothingMovesBeforeTheFirstPressWhichStartsTheLineUp) {
   EXPECT_EQ(count("sound sndBip"), 1);
 }
 
-// The arrow on the head points along the next step: up before the start, turned at once by a
-// press although the line turns only on its next step, and carried along with the head.
-TEST_F(TurningLine, TheHeadsArrowShowsTheNextStepBeforeItIsTaken) {
+// The arrow on the head points along the next step and the ring sits on the block it goes to: up
+// before the start, turned at once by a press although the line turns only on its next step, and
+// carried along with the head, round the grid's edge too.
+TEST_F(TurningLine, TheHeadsArrowAndRingShowTheNextStepBeforeItIsTaken) {
   startLevel();
   const DisplayObject& arrow = game().obj("kop6");
-  auto expectArrow = [&](const std::string& block, double degrees) {
+  const DisplayObject& ring = game().obj("l6next");
+  auto expectArrow = [&](const std::string& block, double degrees, const std::string& next) {
     EXPECT_EQ(arrow.x(), game().obj(block).x());
     EXPECT_EQ(arrow.y(), game().obj(block).y());
     EXPECT_EQ(arrow.rotation(), degrees);
+    EXPECT_EQ(ring.x(), game().obj(next).x());
+    EXPECT_EQ(ring.y(), game().obj(next).y());
   };
-  expectArrow("blok43", 0);
+  expectArrow("blok43", 0, "blok33");
   play("tap button1\nframes 5\ntap button1");
-  expectArrow("blok43", 90);
+  expectArrow("blok43", 90, "blok44");
   play("frames 5");
   expectHead(4, 4);
-  expectArrow("blok44", 90);
+  expectArrow("blok44", 90, "blok45");
   play("tap button1\ntap button1\ntap button1");
-  expectArrow("blok44", 0);  // three more turns: a full turn, up again
+  expectArrow("blok44", 0, "blok34");  // three more turns: a full turn, up again
+  play("tap button1\nframes 10");
+  expectArrow("blok45", 90, "blok41");
+}
+
+// A step onto the line's own trail shakes a cross on the head; it stays while the head runs over the
+// line and goes with the first step onto a fresh block.
+TEST_F(TurningLine, RunningIntoTheLineShowsACrossUntilAFreshBlock) {
+  startLevel();
+  const DisplayObject& cross = game().obj("l6crash");
+  // Up, right, down, left: back on the centre block after four steps.
+  play("tap button1\nframes 15\ntap button1\nframes 10\ntap button1\nframes 10");
+  expectHead(4, 4);
+  play("expect l6crash.frame 1\ntap button1\nframes 5");
+  expectHead(4, 3);
+  EXPECT_GT(game().clip("l6crash").currentFrame(), 1);
+  EXPECT_EQ(cross.x(), game().obj("blok43").x());
+  play("frames 10");
+  expectHead(4, 2);
+  play("expect l6crash.frame 1");
 }
 
 // A turn never restarts the ten-frame count: a press five frames into a step turns the very next

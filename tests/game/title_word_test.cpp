@@ -254,16 +254,17 @@ TEST_F(GameTest, Level45DigitStepsFromNineToZeroAndTheSecondDigitNeverChanges) {
   EXPECT_EQ(levelField<int>("rem3"), 4);
 }
 
-// A lamp under the display lights while its digit holds the answer, and goes out when the digit steps on.
-TEST_F(GameTest, Level45LampLightsOnlyWhileItsDigitHoldsTheAnswer) {
+// A lamp under the display lights, and its digit turns drav, while the digit holds the answer; both go back
+// when the digit steps on.
+TEST_F(GameTest, Level45LampAndDigitLightOnlyWhileTheDigitHoldsTheAnswer) {
   start(Start::atLevel(45));
   play("frames 1\nexpect l45lamp1.frame 1\nexpect l45lamp3.frame 1\nexpect l45lamp4.frame 1");
-  play(presses("button1", 2) + "expect l45lamp1.frame 1\n" + presses("button1", 1) +
-       "expect l45lamp1.frame 2");
+  play(presses("button1", 2) + "expect l45lamp1.frame 1\nexpect dig1/bar1.frame 2\n" + presses("button1", 1) +
+       "expect l45lamp1.frame 2\nexpect dig1/bar1.frame 3\nexpect dig1/bar2.frame 1");
   play("expect l45lamp3.frame 1\nexpect l45lamp4.frame 1\n" + presses("button1", 1) +
-       "expect l45lamp1.frame 1");
-  play(presses("button2", 7) + "expect l45lamp3.frame 2\n" + presses("button3", 8) +
-       "expect l45lamp4.frame 2");
+       "expect l45lamp1.frame 1\nexpect dig1/bar2.frame 2");
+  play(presses("button2", 7) + "expect l45lamp3.frame 2\nexpect dig3/bar6.frame 3\n" + presses("button3", 8) +
+       "expect l45lamp4.frame 2\nexpect dig4/bar5.frame 3");
 }
 
 // ---- Level 47 ----
