@@ -511,9 +511,10 @@ class HangAndPullNine : public DigitOnHook {
 constexpr const char* kHookLamp21 = "lv21";
 constexpr const char* kTailLamp21 = "staart21";
 constexpr const char* kNo21 = "nee21";  // a 1 let go at the hook shakes its head there
-constexpr const char* kPullCue21 = "trek21";
 constexpr const char* kFinish21 = "finish21";
 constexpr const char* kNoShake = "schud";
+constexpr int kNoStill = 12;     // the cross at rest on the hook
+constexpr double kCrookY = -32;  // the 1's crook is a ring of radius 40 this far above its centre
 
 class HangTwoAndOne : public DigitOnHook {
  public:
@@ -530,8 +531,8 @@ class HangTwoAndOne : public DigitOnHook {
     placeLampOnHook(kHookLamp21);
     m.obj(kHookLamp21).setVisible(true);
     m.obj(kTailLamp21).setVisible(false);
-    // The chevrons and the dashed line wait for the chain to be complete.
-    m.obj(kPullCue21).setVisible(false);
+    placeNo();
+    // The dashed line waits for the chain to be complete.
     m.obj(kFinish21).setVisible(false);
     listenDrag(
         drag2, [this] { L3_21startDrag(); }, [this] { L3_21stopDrag(); });
@@ -581,10 +582,11 @@ class HangTwoAndOne : public DigitOnHook {
     return false;
   }
 
-  // The hook's lamp lights while letting go would hang the 2.
+  // The hook's lamp and the 2 itself light while letting go would hang the 2.
   void L3_21onMouseMove() {
     followFinger(kDigit);
     lightLamp(kHookLamp21, fingerOnHook());
+    lightLamp(kDigit, fingerOnHook());
   }
 
   // Taking the 2 also takes it off the hook, and cancels a hang that has not happened yet: the
@@ -599,37 +601,42 @@ class HangTwoAndOne : public DigitOnHook {
   void L3_21stopDrag() {
     letGoOfDigit(drag2);
     lightLamp(kHookLamp21, false);
+    lightLamp(kDigit, false);
   }
 
-  // The tail's lamp lights while letting go would hang the 1 there.
+  // The tail's lamp and the 1 itself light while letting go would hang the 1 there.
   void L1_21onMouseMove() {
     followFinger(kOne);
     lightLamp(kTailLamp21, oneWouldCatch());
+    lightLamp(kOne, oneWouldCatch());
   }
 
+  // While the hook is free, a carried 1 finds a cross on it: only the 2 hangs there.
   void L1_21startDrag() {
     b7state = false;
+    if (!b9state) m.clip(kNo21).gotoAndStop(kNoStill);
     followMoves(drag1, [this] { L1_21onMouseMove(); });
   }
 
   void L1_21stopDrag() {
     if (!endDrag(drag1)) return;
     lightLamp(kTailLamp21, false);
+    lightLamp(kOne, false);
+    m.clip(kNo21).gotoAndStop(1);
     if (onTail(pointerX(), pointerY())) {
       b8state = true;
     } else {
-      if (fingerOnHook()) sayNoAtHook();
+      if (fingerOnHook()) m.clip(kNo21).gotoAndPlay(kNoShake);
       xvel7 = 1;
       b7state = true;
     }
   }
 
-  // Only the 2 hangs on the hook: a 1 let go there gets a shake of the head as it falls.
-  void sayNoAtHook() {
+  // The cross sits on the hook's ring; a 1 let go there gets it shaking its head as it falls.
+  void placeNo() {
     DisplayObject& no = m.obj(kNo21);
     no.setX(m.obj(kHook).x());
-    no.setY(m.obj(kHook).y());
-    m.clip(kNo21).gotoAndPlay(kNoShake);
+    no.setY(m.obj(kHook).y() - 12);
   }
 
   // The tail window is a band around the lower edge of the 2 as it hangs now.
@@ -641,11 +648,12 @@ class HangTwoAndOne : public DigitOnHook {
     double bottom = two.y() + two.height() / 2;
     rem1 = static_cast<int>(bottom + two.height() / 21);
     rem2 = static_cast<int>(bottom - two.height() / 9.5);
-    // The hook is taken; the lamp moves on to the tail, the place the 1 hangs.
+    // The hook is taken; the lamp moves on to the tail, round the place the 1's crook goes when
+    // its centre is in the window.
     m.obj(kHookLamp21).setVisible(false);
     DisplayObject& tail = m.obj(kTailLamp21);
     tail.setX((kTailLeft + kTailRight) / 2);
-    tail.setY((rem1 + rem2) / 2);
+    tail.setY((rem1 + rem2) / 2 + kCrookY);
     lightLamp(kTailLamp21, false);
     tail.setVisible(true);
   }
@@ -673,21 +681,16 @@ class HangTwoAndOne : public DigitOnHook {
     unlistenDrag(drag2);
     unlistenDrag(drag1);
     startLift();
-    // The chain is complete: chevrons under the ceiling's edge and a dashed line where that edge
-    // comes to rest say where it all goes.
+    // The chain is complete: a dashed line where the ceiling's edge comes to rest says where it
+    // all goes.
     DisplayObject& finish = m.obj(kFinish21);
     finish.setY(m.obj(kCeiling).height() / 2);
     finish.setVisible(true);
-    showPullCue();
-    m.obj(kPullCue21).setVisible(true);
   }
-
-  void showPullCue() { m.obj(kPullCue21).setY(ceilingBottom()); }
 
   void liftWithOne() {
     b3state = b7state = false;
     if (!liftCeiling()) return;
-    showPullCue();
     xvel8 *= kSpeedUp;
     m.obj(kOne).setY(m.obj(kOne).y() + xvel8);
   }
@@ -715,9 +718,12 @@ constexpr Names kNames9[] = {{kCeiling}, {kHook}, {kDigit}, {"lv9"}, {kLamp9}, {
 constexpr FrameUse kFrames9[] = {{{kLamp9}, nullptr, kLampFaint}, {{kLamp9}, nullptr, kLampLit}};
 const LevelRegistration level9(9, {makeLevel<HangAndPullNine>, {kNames9, kFrames9}, {}});
 
-constexpr Names kNames21[] = {{kCeiling},    {kHook}, {kDigit},     {kOne},     {kHookLamp21},
-                              {kTailLamp21}, {kNo21}, {kPullCue21}, {kFinish21}};
+constexpr Names kNames21[] = {{kCeiling},    {kHook},       {kDigit}, {kOne},
+                              {kHookLamp21}, {kTailLamp21}, {kNo21},  {kFinish21}};
 constexpr FrameUse kFrames21[] = {{{kNo21}, kNoShake},
+                                  {{kNo21}, nullptr, kNoStill},
+                                  {{kDigit}, nullptr, kLampLit},
+                                  {{kOne}, nullptr, kLampLit},
                                   {{kHookLamp21}, nullptr, kLampFaint},
                                   {{kHookLamp21}, nullptr, kLampLit},
                                   {{kTailLamp21}, nullptr, kLampFaint},

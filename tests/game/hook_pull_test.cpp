@@ -326,8 +326,9 @@ TEST_P(TailWindow, TheTailLampLightsExactlyWhereTheOneWouldBeCaught) {
   play("expect staart21.visible 0");
   hangDigit();
   play("expect staart21.visible 1\nexpect staart21.frame 1");
-  play("press een\nmove " + at(c.px, c.py) + "\nexpect staart21.frame " + (c.caught ? "2" : "1"));
-  play("release " + at(c.px, c.py) + "\nexpect staart21.frame 1\nframes 60");
+  const std::string lit = c.caught ? "2" : "1";
+  play("press een\nmove " + at(c.px, c.py) + "\nexpect staart21.frame " + lit + "\nexpect een.frame " + lit);
+  play("release " + at(c.px, c.py) + "\nexpect staart21.frame 1\nexpect een.frame 1\nframes 60");
   EXPECT_EQ(value("staart21.visible"), c.caught ? "0" : "1");
 }
 
@@ -374,6 +375,24 @@ TEST_F(HookPull, Level21TwoTakenBeforeTheCatchLetsTheOneFall) {
   EXPECT_EQ(y("plafond"), kRestingCeiling);
 }
 
+// The 2 lights in the finger exactly where the hook's lamp does, and is back to its plain look
+// before the frame that hangs it measures it.
+TEST_F(HookPull, Level21TwoLightsWithTheHookLamp) {
+  startLevel(21);
+  play("press drie\nmove 30 -400\nexpect drie.frame 1\nmove 29.5 -400\nexpect drie.frame 2");
+  play("release 29.5 -400\nexpect drie.frame 1\nframes 1");
+  EXPECT_EQ(y("drie"), kHungDigit);
+}
+
+// While the hook is free, the 1 in the finger finds a still cross on it; let go at the hook the
+// cross shakes, let go elsewhere it goes. Once the 2 hangs, the 1 finds no cross.
+TEST_F(HookPull, Level21CrossOnTheHookWhileTheOneIsCarriedBeforeTheTwoHangs) {
+  startLevel(21);
+  play("press een\nmove 100 0\nexpect nee21.frame 12\nrelease\nexpect nee21.frame 1\nframes 60");
+  hangDigit();
+  play("press een\nmove 100 0\nexpect nee21.frame 1\nrelease");
+}
+
 TEST_F(HookPull, Level21OneLetGoAtTheHookShakesTheCrossAndFallsBack) {
   startLevel(21);
   EXPECT_EQ(game().clip("nee21").currentFrame(), 1);
@@ -384,13 +403,11 @@ TEST_F(HookPull, Level21OneLetGoAtTheHookShakesTheCrossAndFallsBack) {
   EXPECT_EQ(game().clip("nee21").currentFrame(), 1);
 }
 
-TEST_F(HookPull, Level21PullCueAndFinishLineShowOnlyOnceBothDigitsHang) {
+TEST_F(HookPull, Level21FinishLineShowsOnlyOnceBothDigitsHang) {
   startLevel(21);
   hangDigit();
-  EXPECT_FALSE(game().obj("trek21").visible());
   EXPECT_FALSE(game().obj("finish21").visible());
   play("press een\nmove 160 100\nmove 100 -90\nrelease\nframes 1");
-  EXPECT_TRUE(game().obj("trek21").visible());
   EXPECT_TRUE(game().obj("finish21").visible());
   EXPECT_EQ(game().clip("nee21").currentFrame(), 1);
 }
