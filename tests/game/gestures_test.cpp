@@ -164,11 +164,10 @@ TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
   std::array<bool, 23> drav{};
   for (int n = 1; n <= 23; ++n) drav[n - 1] = value("b" + std::to_string(n) + ".frame") == "2";
   // The hold cue gives way to the gauge; a full gauge stays through the fling that clears the
-  // screen, any other leaves with the finger and the cue comes back.
-  play("expect lv14.visible 0\nrelease\nframes 1");
+  // screen, any other stays as a miss.
+  play("expect lv14.visible 0\nrelease\nframes 1\nexpect touchring.visible 1\nexpect lv14.visible 0");
   const bool full = c.gaugeFrame == 13;
-  EXPECT_EQ(value("touchring.visible"), full ? "1" : "0");
-  EXPECT_EQ(value("lv14.visible"), full ? "0" : "1");
+  EXPECT_EQ(levelField<int>("missed") > 0, !full);
   // Until the blocks have stopped, or the level is solved and the next one opens.
   std::array<std::string, 23> shown{};
   for (int frame = 0; frame < 400; ++frame) {
@@ -178,6 +177,8 @@ TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
   }
   for (int n = 1; n <= 23; ++n) EXPECT_EQ(shown[n - 1], drav[n - 1] ? "0" : "1") << "b" << n;
   if (game().lvl != 14) return;
+  // The miss has faded and the cue is back.
+  play("expect touchring.visible 0\nexpect lv14.visible 1");
   // A new hold starts from white blocks and an empty gauge.
   play("press 0 0\nframes 1\nexpect touchring.frame 1");
   for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".frame 1");
@@ -188,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Level14, Level14Gauge,
                                            HoldCase{"ShortHoldInTheMiddle", 0, 0, 60, 11},
                                            HoldCase{"HoldOnABlockNeverFillsIt", -172, 10, 150, 11}),
                          [](const ::testing::TestParamInfo<HoldCase>& p) { return p.param.name; });
+
+// A tap too short to take a touch point is a miss too: the empty gauge shakes where the finger
+// was and fades, then the cue comes back.
+TEST_F(Gestures, Level14TapShowsAMissAtTheFinger) {
+  startLevel(14);
+  play("tap 120 -40\nframes 3\nexpect touchring.visible 1\nexpect touchring.frame 1\nexpect touchring.y -40");
+  EXPECT_NE(x("touchring"), 120);
+  EXPECT_LT(game().obj("touchring").alpha(), 1);
+  play("frames 40\nexpect touchring.visible 0\nexpect touchring.alpha 1\nexpect lv14.visible 1");
+}
 
 TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
   startLevel(14);
