@@ -433,6 +433,10 @@ constexpr const char* kRiderNudge = "duw";
 constexpr double kSwellPerUnit = 0.1;
 constexpr double kMostSwell = 1.5;
 constexpr double kSwellKept = 0.85;  // of the swell, each frame
+// The drav edge waves are drawn this much a unit of swell inside where they stand, so that one
+// short drag already shows them coming in; where they stand is untouched.
+constexpr double kSwellDrawnIn = 36;
+constexpr const char* kEdgeWave = "e";
 
 int verticalDirection(int from, int to, int previous) {
   if (to - from > kLeastTravel) return 1;
@@ -569,6 +573,8 @@ class DrawWaves : public Level {
     swell = kSwellKept * swell + (1 - kSwellKept) * std::min(travel * kSwellPerUnit, kMostSwell);
     if (swell < 0.01) swell = 0;
     for (const char* line : {"w1", "w2", "w3", "w4", "w5"}) m.obj(line).setScaleY(1 + swell);
+    m.objIn("w1", kEdgeWave).setY(kSwellDrawnIn * swell);
+    m.objIn("w5", kEdgeWave).setY(-kSwellDrawnIn * swell);
   }
 
   // The mark follows the finger; once the closing has stopped it is faint again.
@@ -591,8 +597,8 @@ class DrawWaves : public Level {
 };
 
 // The pictures the teardown hides, and the swipe area.
-constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"},    {"rider5"},   {"lv40"},
-                              {"lv46"},    {"swipevlak"}, {kFingerMark}};
+constexpr Names kNames46[] = {{"w", 1, 5}, {"w1/e"}, {"w5/e"},      {"rider1"},   {"rider5"},
+                              {"lv40"},    {"lv46"}, {"swipevlak"}, {kFingerMark}};
 constexpr FrameUse kFrames46[] = {{{kFingerMark}, nullptr, kFingerHeld},
                                   {{kFingerMark}, kFingerTurns},
                                   {{"rider1"}, kRiderNudge},

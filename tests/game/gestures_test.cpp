@@ -255,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
 
 // Any movement of the held finger swells the waves, a fast one more than a slow drag that draws
-// nothing in; they settle back once the finger rests or is lifted.
+// nothing in, though the drav waves are drawn a little inside their lines; they settle back once
+// the finger rests or is lifted.
 TEST_F(Gestures, Level46FingerMovementSwellsTheWavesWithoutDrawingThemIn) {
   startLevel(46);
   auto height = [this] { return game().obj("w3").scaleY(); };
@@ -267,11 +268,13 @@ TEST_F(Gestures, Level46FingerMovementSwellsTheWavesWithoutDrawingThemIn) {
   const double afterSlow = height();
   EXPECT_GT(afterSlow, 1.2);
   for (const char* line : {"w1", "w2", "w4", "w5"}) EXPECT_EQ(game().obj(line).scaleY(), afterSlow) << line;
+  EXPECT_GT(std::stod(value("w1/e.y")), 5);
+  EXPECT_LT(std::stod(value("w5/e.y")), -5);
   std::string fast;
   for (int i = 0; i < 10; ++i) fast += moveTo(0, i % 2 ? 0 : 60) + "frames 1\n";
   play(fast);
   EXPECT_GT(height(), afterSlow + 0.5);
-  play("release\nframes 60");
+  play("release\nframes 60\nexpect w1/e.y 0\nexpect w5/e.y 0");
   EXPECT_EQ(height(), 1);
 }
 
