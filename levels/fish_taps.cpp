@@ -229,11 +229,15 @@ constexpr std::array<int, kFish36 - 1> kSwimFrom36 = {5, 35, 17, 34, 58, 46, 24,
 constexpr const char* kTopFishEscapes = "escape";
 const char* const kFishClick36 = "onL36FishClick";
 // The ring round the fish to tap next, the one just above the fish on the band (the crowned fish
-// itself once it stands there); the arrow at the top edge while the crowned fish is above the
-// screen.
+// itself once it stands there); the arrow at the top edge, counting the fish still between the
+// band and the crowned one, while that one is above the screen.
 constexpr const char* kBandMark36 = "l36mark";
 constexpr const char* kTopArrow36 = "l36up";
+constexpr const char* kFishToGo36 = "n";
 constexpr int kTopArrowDrop36 = 90;  // from the top edge
+// A tap on the fish already on the band scrolls nothing: that fish shakes its head instead.
+constexpr double kShakeWidth36 = 12;
+constexpr double kShakeRate36 = 1.3;  // radians a frame
 
 std::string fishName36(int fish) { return "v" + std::to_string(fish); }
 
@@ -249,6 +253,8 @@ class TopmostFish : public Level {
     m.obj("vissen").setY(0);
     rem2 = 1;
     rem3 = 0;
+    shaking = 0;
+    shakeX = 0;
     // Lower under a large top cut-out, as the shared controls are.
     m.obj(kTopArrow36).setY(kTopArrowDrop36 * m.boordfactory - m.sceneschermhoogte);
     m.obj(kTopArrow36).setTouchable(false);
@@ -268,6 +274,7 @@ class TopmostFish : public Level {
       column.setY(rem3 + tweenarray[std::min(buttontel, kScrollFrames36 - 1)]);
       ++buttontel;
       if (buttontel >= kScrollFrames36) b1state = false;
+      shakeHead();
     }
     if (b2state) {
       if (buttontel == 0) m.clip(fishName36(kFish36)).gotoAndPlay(kTopFishEscapes);
@@ -291,6 +298,7 @@ class TopmostFish : public Level {
     t.add("rem1", rem1);
     t.add("rem2", rem2);
     t.add("rem3", rem3);
+    t.add("shaking", shaking);
   }
 
  private:
@@ -309,6 +317,10 @@ class TopmostFish : public Level {
     for (int i = 0; i < kScrollFrames36; ++i)
       tweenarray[i] = Main::myEaseOut(i, 0, rem1, kScrollFrames36 - 1);
     rem3 = static_cast<int>(m.obj("vissen").y());
+    if (b1state && rem1 == 0) {
+      shaking = fish;
+      shakeX = m.obj(fishName36(fish)).x();
+    }
     rem2 = fish;
     markNextFish();
     if (b2state) m.obj(kBandMark36).setVisible(false);
@@ -322,10 +334,20 @@ class TopmostFish : public Level {
     mark.setY(fish.y());
   }
 
+  // The shake dies away over the scroll of length 0 and leaves the fish where it swam.
+  void shakeHead() {
+    if (shaking == 0) return;
+    double left = 1 - static_cast<double>(buttontel) / kScrollFrames36;
+    m.obj(fishName36(shaking)).setX(shakeX + kShakeWidth36 * left * std::sin(buttontel * kShakeRate36));
+    if (!b1state) shaking = 0;
+  }
+
   // The arrow stands while the crowned fish's middle is above the top edge.
   void showTopFishAbove() {
     double topFishY = m.obj("vissen").y() + m.obj(fishName36(kFish36)).y();
     m.obj(kTopArrow36).setVisible(!b2state && topFishY < -m.sceneschermhoogte);
+    if (Text* count = m.objIn(kTopArrow36, kFishToGo36).asText())
+      count->setText(std::to_string(kFish36 - rem2));
   }
 
   bool b1state = false;  // the column is scrolling
@@ -335,10 +357,13 @@ class TopmostFish : public Level {
   int rem1 = 0;          // the length of the scroll
   int rem2 = 0;          // the fish on the band
   int rem3 = 0;          // where the column began the scroll
+  int shaking = 0;       // the fish shaking its head, 0 for none
+  double shakeX = 0;     // and where it swims
   std::array<double, kScrollFrames36> tweenarray{};
 };
 
-constexpr Names kNames36[] = {{"vissen"}, {"lv36"}, {"v", 1, kFish36}, {kBandMark36}, {kTopArrow36}};
+constexpr Names kNames36[] = {{"vissen"},    {"lv36"},      {"v", 1, kFish36},
+                              {kBandMark36}, {kTopArrow36}, {"l36up/n"}};
 // Each swimming fish from its own frame; the topmost one escapes.
 constexpr FrameUse kFrames36[] = {
     {{"v1"}, nullptr, kSwimFrom36[0]},  {{"v2"}, nullptr, kSwimFrom36[1]}, {{"v3"}, nullptr, kSwimFrom36[2]},

@@ -178,6 +178,11 @@ constexpr int kGaugeTicks = 12;
 constexpr int kGaugeEmpty = 1;
 constexpr int kBlockStays = 1;
 constexpr int kBlockFliesOff = 2;
+// A release before the gauge is full is a miss: the gauge stays where the finger was, shakes and
+// fades, showing how far it had come.
+constexpr int kMissFrames = 36;
+constexpr double kMissShake = 14;
+constexpr double kMissShakeRate = 1.1;  // radians a frame
 
 std::string blockName(int n) { return "b" + std::to_string(n); }
 
@@ -202,6 +207,7 @@ class FlingBlocks : public Level {
     rem2 = 0;
     friction = kFriction;
     solutioncheck = false;
+    missed = 0;
     flingBlocks.fill(BlockFlight{});
     m.obj(kTouchRing).setVisible(false);
     m.obj("lv14").setVisible(true);
@@ -216,6 +222,7 @@ class FlingBlocks : public Level {
     if (b1state) stepHold();
     if (b2state) startFling();
     if (b3state) stepFling();
+    if (missed > 0) showMiss();
     solutioncheck = allBlocksOut();
     if (solutioncheck) m.levelsuccess = true;
   }
@@ -234,6 +241,7 @@ class FlingBlocks : public Level {
     t.add("rem2", rem2);
     t.add("friction", friction);
     t.add("solutioncheck", solutioncheck);
+    t.add("missed", missed);
   }
 
  private:
@@ -245,6 +253,8 @@ class FlingBlocks : public Level {
     for (int n = 1; n <= kBlocks; ++n) m.clip(blockName(n)).gotoAndStop(kBlockStays);
     m.clip(kTouchRing).gotoAndStop(kGaugeEmpty);
     m.obj(kTouchRing).setVisible(false);
+    m.obj(kTouchRing).setAlpha(1);
+    missed = 0;
     // The hold cue in the middle gives way to the gauge while the finger is down.
     m.obj("lv14").setVisible(false);
   }
@@ -328,10 +338,29 @@ class FlingBlocks : public Level {
       }
     }
     b3state = true;
-    // A full gauge stays while the blocks fly: this fling clears the screen.
+    // A full gauge stays while the blocks fly: this fling clears the screen. Any other release
+    // is a miss, a tap too short to take a touch point too.
     Clip& ring = m.clip(kTouchRing);
-    ring.setVisible(ring.visible() && ring.currentFrame() == kGaugeEmpty + kGaugeTicks);
-    m.obj("lv14").setVisible(!ring.visible());
+    if (ring.currentFrame() == kGaugeEmpty + kGaugeTicks) return;
+    if (buttontel < 2) {
+      ring.setX(m.sceneScherm->mouseX());
+      ring.setY(m.sceneScherm->mouseY());
+    }
+    missX = ring.x();
+    ring.setVisible(true);
+    missed = kMissFrames;
+  }
+
+  void showMiss() {
+    --missed;
+    Clip& ring = m.clip(kTouchRing);
+    double left = static_cast<double>(missed) / kMissFrames;
+    ring.setX(missX + kMissShake * left * std::sin(missed * kMissShakeRate));
+    ring.setAlpha(left);
+    if (missed > 0) return;
+    ring.setVisible(false);
+    ring.setAlpha(1);
+    m.obj("lv14").setVisible(true);
   }
 
   void stepFling() {
@@ -376,6 +405,8 @@ class FlingBlocks : public Level {
   int rem1 = 0, rem2 = 0;  // the touch point
   double friction = kFriction;
   bool solutioncheck = false;  // every block has left the screen
+  int missed = 0;              // frames left of the miss shown after an early release
+  double missX = 0;            // where its gauge stands
   std::array<BlockFlight, kBlocks> flingBlocks{};
 };
 
@@ -402,6 +433,10 @@ constexpr const char* kRiderNudge = "duw";
 constexpr double kSwellPerUnit = 0.1;
 constexpr double kMostSwell = 1.5;
 constexpr double kSwellKept = 0.85;  // of the swell, each frame
+// The drav edge waves are drawn this much a unit of swell inside where they stand, so that one
+// short drag already shows them coming in; where they stand is untouched.
+constexpr double kSwellDrawnIn = 36;
+constexpr const char* kEdgeWave = "e";
 
 int verticalDirection(int from, int to, int previous) {
   if (to - from > kLeastTravel) return 1;
@@ -538,6 +573,8 @@ class DrawWaves : public Level {
     swell = kSwellKept * swell + (1 - kSwellKept) * std::min(travel * kSwellPerUnit, kMostSwell);
     if (swell < 0.01) swell = 0;
     for (const char* line : {"w1", "w2", "w3", "w4", "w5"}) m.obj(line).setScaleY(1 + swell);
+    m.objIn("w1", kEdgeWave).setY(kSwellDrawnIn * swell);
+    m.objIn("w5", kEdgeWave).setY(-kSwellDrawnIn * swell);
   }
 
   // The mark follows the finger; once the closing has stopped it is faint again.
@@ -560,8 +597,8 @@ class DrawWaves : public Level {
 };
 
 // The pictures the teardown hides, and the swipe area.
-constexpr Names kNames46[] = {{"w", 1, 5}, {"rider1"},    {"rider5"},   {"lv40"},
-                              {"lv46"},    {"swipevlak"}, {kFingerMark}};
+constexpr Names kNames46[] = {{"w", 1, 5}, {"w1/e"}, {"w5/e"},      {"rider1"},   {"rider5"},
+                              {"lv40"},    {"lv46"}, {"swipevlak"}, {kFingerMark}};
 constexpr FrameUse kFrames46[] = {{{kFingerMark}, nullptr, kFingerHeld},
                                   {{kFingerMark}, kFingerTurns},
                                   {{"rider1"}, kRiderNudge},

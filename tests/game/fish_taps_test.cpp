@@ -170,22 +170,27 @@ TEST_F(Level36, TappedFishScrollsOntoTheBandInTwentyFramesAndTapsWaitMeanwhile) 
   play("tap v2\nframes 20\nexpect vissen.y 150");
 }
 
-// The fish already on the band scrolls nowhere, but for twenty frames it holds every other tap.
+// The fish already on the band scrolls nowhere, but for twenty frames it holds every other tap
+// and shakes its head, ending where it swam.
 TEST_F(Level36, TapOnTheFishInPlaceScrollsNowhereAndHoldsTaps) {
   start(Start::atLevel(36));
-  play("tap v1\nframes 19\ntap v5\nframes 20\nexpect vissen.y 0");
+  play("tap v1\nframes 3");
+  EXPECT_NE(number("v1.x"), 0);
+  play("frames 16\ntap v5\nframes 20\nexpect vissen.y 0\nexpect v1.x 0\nexpect shaking 0");
   EXPECT_EQ(bips(), 1);
   play("frames 1\ntap v5\nframes 20\nexpect vissen.y 600");
 }
 
 // The ring stands on the fish one up from the band, where a tap climbs, and moves on at the tap;
 // once the crowned fish is on the band it rings that one. The arrow at the top edge stands while
-// the crowned fish is above the screen.
+// the crowned fish is above the screen, counting the fish still between it and the band.
 TEST_F(Level36, RingMarksTheFishToTapNextAndTheTopArrowPointsToTheCrownedOne) {
   start(Start::atLevel(36));
-  play("frames 2\nexpect l36up.visible 1\nexpect l36mark.x -120\nexpect l36mark.y 100");
+  play(
+      "frames 2\nexpect l36up.visible 1\nexpect l36up/n.text 10\nexpect l36mark.x -120\nexpect l36mark.y "
+      "100");
   play("tap v1\nframes 20\nexpect l36mark.y 100");
-  play("tap v5\nframes 1\nexpect l36mark.x -130\nexpect l36mark.y -500");
+  play("tap v5\nframes 1\nexpect l36up/n.text 6\nexpect l36mark.x -130\nexpect l36mark.y -500");
   play("frames 19\nexpect l36up.visible 1\ntap v9\nframes 20");
   // The crowned fish has come onto the screen: the arrow has done its work.
   play("expect l36up.visible 0\nexpect l36mark.y -1100\ntap v2\nframes 20\nexpect l36up.visible 1");

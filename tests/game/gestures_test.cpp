@@ -164,11 +164,10 @@ TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
   std::array<bool, 23> drav{};
   for (int n = 1; n <= 23; ++n) drav[n - 1] = value("b" + std::to_string(n) + ".frame") == "2";
   // The hold cue gives way to the gauge; a full gauge stays through the fling that clears the
-  // screen, any other leaves with the finger and the cue comes back.
-  play("expect lv14.visible 0\nrelease\nframes 1");
+  // screen, any other stays as a miss.
+  play("expect lv14.visible 0\nrelease\nframes 1\nexpect touchring.visible 1\nexpect lv14.visible 0");
   const bool full = c.gaugeFrame == 13;
-  EXPECT_EQ(value("touchring.visible"), full ? "1" : "0");
-  EXPECT_EQ(value("lv14.visible"), full ? "0" : "1");
+  EXPECT_EQ(levelField<int>("missed") > 0, !full);
   // Until the blocks have stopped, or the level is solved and the next one opens.
   std::array<std::string, 23> shown{};
   for (int frame = 0; frame < 400; ++frame) {
@@ -178,6 +177,8 @@ TEST_P(Level14Gauge, DravBlocksAreTheOnesTheReleaseFlingsOff) {
   }
   for (int n = 1; n <= 23; ++n) EXPECT_EQ(shown[n - 1], drav[n - 1] ? "0" : "1") << "b" << n;
   if (game().lvl != 14) return;
+  // The miss has faded and the cue is back.
+  play("expect touchring.visible 0\nexpect lv14.visible 1");
   // A new hold starts from white blocks and an empty gauge.
   play("press 0 0\nframes 1\nexpect touchring.frame 1");
   for (int n = 1; n <= 23; ++n) play("expect b" + std::to_string(n) + ".frame 1");
@@ -188,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Level14, Level14Gauge,
                                            HoldCase{"ShortHoldInTheMiddle", 0, 0, 60, 11},
                                            HoldCase{"HoldOnABlockNeverFillsIt", -172, 10, 150, 11}),
                          [](const ::testing::TestParamInfo<HoldCase>& p) { return p.param.name; });
+
+// A tap too short to take a touch point is a miss too: the empty gauge shakes where the finger
+// was and fades, then the cue comes back.
+TEST_F(Gestures, Level14TapShowsAMissAtTheFinger) {
+  startLevel(14);
+  play("tap 120 -40\nframes 3\nexpect touchring.visible 1\nexpect touchring.frame 1\nexpect touchring.y -40");
+  EXPECT_NE(x("touchring"), 120);
+  EXPECT_LT(game().obj("touchring").alpha(), 1);
+  play("frames 40\nexpect touchring.visible 0\nexpect touchring.alpha 1\nexpect lv14.visible 1");
+}
 
 TEST_F(Gestures, Level14PressStopsTheFlingAndAOneFrameHoldResumesIt) {
   startLevel(14);
@@ -244,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WaveCase>& p) { return p.param.name; });
 
 // Any movement of the held finger swells the waves, a fast one more than a slow drag that draws
-// nothing in; they settle back once the finger rests or is lifted.
+// nothing in, though the drav waves are drawn a little inside their lines; they settle back once
+// the finger rests or is lifted.
 TEST_F(Gestures, Level46FingerMovementSwellsTheWavesWithoutDrawingThemIn) {
   startLevel(46);
   auto height = [this] { return game().obj("w3").scaleY(); };
@@ -256,11 +268,13 @@ TEST_F(Gestures, Level46FingerMovementSwellsTheWavesWithoutDrawingThemIn) {
   const double afterSlow = height();
   EXPECT_GT(afterSlow, 1.2);
   for (const char* line : {"w1", "w2", "w4", "w5"}) EXPECT_EQ(game().obj(line).scaleY(), afterSlow) << line;
+  EXPECT_GT(std::stod(value("w1/e.y")), 5);
+  EXPECT_LT(std::stod(value("w5/e.y")), -5);
   std::string fast;
   for (int i = 0; i < 10; ++i) fast += moveTo(0, i % 2 ? 0 : 60) + "frames 1\n";
   play(fast);
   EXPECT_GT(height(), afterSlow + 0.5);
-  play("release\nframes 60");
+  play("release\nframes 60\nexpect w1/e.y 0\nexpect w5/e.y 0");
   EXPECT_EQ(height(), 1);
 }
 
