@@ -104,9 +104,15 @@ class PushTiles : public Level {
     if (k < 1 || k > kTiles) return;
     Clip& tile = m.clip(tileName(k));
     // The first tap only opens the tile, a target tile too.
-    if (tile.currentFrame() == kClear)
+    if (tile.currentFrame() == kClear) {
       tile.gotoAndPlay(kOpening);
-    else
+      // The ball comes in afresh as its tile opens, with the fingertip that presses it.
+      const int group = (k - 1) / kTilesPerGroup + 1;
+      if (k == kTargetTiles[group - 1] && !groupSolved(group)) {
+        showCentre(k, kPlainCentre);
+        showCentre(k, kDravCentre);
+      }
+    } else
       pushTile(k);
   }
 
@@ -149,6 +155,7 @@ class PushTiles : public Level {
   void showSolvedCount() {
     const int solved = static_cast<int>(std::count(bstate.begin(), bstate.end(), true));
     m.text("lv8count").setText(std::to_string(solved) + " / " + std::to_string(kGroups));
+    m.clip("lv8slots").gotoAndStop(solved + 1);
   }
 
   void showGroupCentres(int group, int frame) {
@@ -161,12 +168,14 @@ class PushTiles : public Level {
   std::array<bool, kGroups> bstate{};
 };
 
-constexpr Names kNames8[] = {{"lv42"}, {"lv8count"}, {"b", 1, kTiles}, {"b", 1, kTiles, 0, "/bol"}};
+constexpr Names kNames8[] = {
+    {"lv42"}, {"lv8count"}, {"lv8slots"}, {"b", 1, kTiles}, {"b", 1, kTiles, 0, "/bol"}};
 constexpr FrameUse kFrames8[] = {{{"b", 1, kTiles}, nullptr, kClear},
                                  {{"b", 1, kTiles}, kOpening},
                                  {{"b", 1, kTiles}, kPush},
                                  {{"b", 1, kTiles}, kMiss},
-                                 {{"b", 1, kTiles, 0, "/bol"}, nullptr, kSolvedCentre}};
+                                 {{"b", 1, kTiles, 0, "/bol"}, nullptr, kSolvedCentre},
+                                 {{"lv8slots"}, nullptr, kGroups + 1}};
 const LevelRegistration level8(8, {makeLevel<PushTiles>, {kNames8, kFrames8}, {}});
 
 // ---- Level 19: light the buttons along the loop ----

@@ -232,14 +232,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PushTiles, Level8CountsTheSolvedGroupsAndMarksAMissedPush) {
   startLevel(8);
   EXPECT_EQ(value("lv8count.text"), "0 / 5");
+  EXPECT_EQ(value("lv8slots.frame"), "1");
   play(taps("b", "9 9 22 22"));
   EXPECT_EQ(value("lv8count.text"), "2 / 5");
+  EXPECT_EQ(value("lv8slots.frame"), "3");
   EXPECT_EQ(value("b22.label"), "push");
   play(taps("b", "16 16"));
   EXPECT_EQ(value("lv8count.text"), "1 / 5");
+  EXPECT_EQ(value("lv8slots.frame"), "2");
   EXPECT_EQ(value("b16.label"), "miss");
   play("frames 30");
   EXPECT_NE(value("b16.frame"), "1");
+}
+
+// A ball is pressed by a fingertip as its tile opens, long after the start too, and again when a
+// wrong push brings it back; the fingertip plays out and stays gone.
+TEST_F(PushTiles, Level8PressesEachBallAsItShows) {
+  startLevel(8);
+  const auto fingertipFrame = [this] { return std::stoi(value("b9/bol/press.frame")); };
+  play("frames 100\n" + taps("b", "9") + "frames 20");
+  EXPECT_EQ(fingertipFrame(), 21);
+  play("frames 100");
+  EXPECT_EQ(fingertipFrame(), 44);
+  play(taps("b", "9 9 1") + "frames 100\n" + taps("b", "1") + "frames 20");
+  EXPECT_EQ(fingertipFrame(), 21);
 }
 
 // ---- Level 19 ----
