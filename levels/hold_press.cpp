@@ -385,6 +385,13 @@ constexpr const char* kCharge40 = "charge";
 constexpr const char* kLongMark40 = "long";
 constexpr int kFramesToFill40 = 16;
 constexpr const char* kBump40 = "bump";
+// In the selected bar: DRAV rising from its foot while the button is held, faint until the press
+// counts as long and solid from then on, so that the hold shows what its release will do.
+constexpr const char* kRise40 = "rise";
+constexpr double kRiseFaint40 = 0.35;
+// The first press only wakes the marker, however long: while it is held the marker brightens and
+// the button does not fill.
+constexpr int kFramesToWake40 = 6;
 
 class ShortAndLongPress : public HoldPress {
  public:
@@ -423,7 +430,7 @@ class ShortAndLongPress : public HoldPress {
   }
 
   void tearDown() override {
-    for (const char* name : {kButton40, kSelector40, "lv40"}) m.obj(name).setVisible(false);
+    for (const char* name : {kButton40, kSelector40, "lv40", kRise40}) m.obj(name).setVisible(false);
   }
 
   // b1state .. b5state: bar 1 .. 5 is confirmed.
@@ -440,6 +447,17 @@ class ShortAndLongPress : public HoldPress {
   bool& confirmed(int bar) { return confirmedBars[bar - 1]; }
 
   void showCharge() {
+    if (buttontel == 0) {
+      double woken = std::min(teller, kFramesToWake40) / static_cast<double>(kFramesToWake40);
+      m.obj(kSelector40).setAlpha(kWaitingSelector40 + (1 - kWaitingSelector40) * woken);
+      return;
+    }
+    bool isLong = teller > kLongestShortPress40;
+    DisplayObject& rise = m.obj(kRise40);
+    rise.setVisible(true);
+    rise.setX(m.obj(barName(buttontel)).x());
+    rise.setScaleY(std::min(teller, kLongestShortPress40 + 1) / (kLongestShortPress40 + 1.0));
+    rise.setAlpha(isLong ? 1 : kRiseFaint40);
     double filled = std::min(teller, kFramesToFill40) / static_cast<double>(kFramesToFill40);
     DisplayObject& charge = m.objIn(kButton40, kCharge40);
     charge.setVisible(filled > 0);
@@ -447,7 +465,7 @@ class ShortAndLongPress : public HoldPress {
       charge.setScaleX(filled);
       charge.setScaleY(filled);
     }
-    m.objIn(kButton40, kLongMark40).setVisible(teller > kLongestShortPress40);
+    m.objIn(kButton40, kLongMark40).setVisible(isLong);
   }
 
   bool allConfirmed() {
@@ -470,6 +488,7 @@ class ShortAndLongPress : public HoldPress {
 
   // A press is judged on the first frame after its release, by the frames it was held.
   void judgePress() {
+    m.obj(kRise40).setVisible(false);
     if (teller > kLongestShortPress40 && buttontel > 0) {
       confirmed(buttontel) = true;
       m.clip(barName(buttontel)).gotoAndPlay(kConfirmTransition40);
@@ -522,7 +541,7 @@ constexpr FrameUse kFrames33[] = {{{"bar", 1, kBars33}, nullptr, kLitFrame33},
                                   {{"button", 1, kButtons33}, nullptr, kButtonDown}};
 const LevelRegistration level33(33, {makeLevel<MovingWindows>, {kNames33, kFrames33}, {}});
 
-constexpr Names kNames40[] = {{kButton40},         {kSelector40},      {"lv40"},
+constexpr Names kNames40[] = {{kButton40},         {kSelector40},      {"lv40"},        {kRise40},
                               {"bar", 1, kBars40}, {"button1/charge"}, {"button1/long"}};
 constexpr FrameUse kFrames40[] = {{{kButton40}, nullptr, kButtonDown},
                                   {{kButton40}, kBump40},

@@ -261,19 +261,35 @@ TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   EXPECT_EQ(object("selector").x(), object("bar1").x());
 }
 
-// Held, the button fills toward the long-press ring and shows the tick once the press is long; let
-// go, it empties. A tap that holds it no frame shakes it and selects nothing.
+// Held, the button fills toward the long-press ring and shows the tick once the press is long,
+// while DRAV rises in the selected bar, faint, then solid once long; let go, both empty. A tap that
+// holds it no frame shakes it and selects nothing.
 TEST_F(Level40, HeldButtonFillsToTheLongPressMarkAndATooQuickTapShakes) {
   start(Start::atLevel(40));
-  play("frames 5\npress button1\nframes 10");
+  play(kShort40 + kShort40 + "frames 5\npress button1\nframes 10");
   EXPECT_NEAR(object("button1/charge").scaleX(), 10.0 / 16, 1e-9);
   EXPECT_EQ(value("button1/long.visible"), "0");
-  play("frames 1\nexpect button1/long.visible 1\nframes 20");
+  EXPECT_EQ(object("rise").x(), object("bar2").x());
+  EXPECT_NEAR(object("rise").scaleY(), 10.0 / 11, 1e-9);
+  EXPECT_LT(object("rise").alpha(), 1);
+  play("frames 1\nexpect button1/long.visible 1\nexpect rise.alpha 1\nframes 20");
   EXPECT_NEAR(object("button1/charge").scaleX(), 1, 1e-9);
-  play("release\nframes 1\nexpect button1/long.visible 0");
+  EXPECT_NEAR(object("rise").scaleY(), 1, 1e-9);
+  play("release\nframes 1\nexpect button1/long.visible 0\nexpect rise.visible 0");
   EXPECT_EQ(value("button1.label"), "");
   EXPECT_EQ(value("button1/charge.visible"), "0");
-  play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 1");
+  play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 2");
+}
+
+// The first press, however long, only selects bar 1: held, it fills nothing and brightens the
+// marker instead.
+TEST_F(Level40, FirstHoldWakesTheMarkerAndFillsNothing) {
+  start(Start::atLevel(40));
+  play("frames 5\npress button1\nframes 30");
+  EXPECT_EQ(object("selector").alpha(), 1);
+  EXPECT_EQ(value("button1/charge.visible"), "0");
+  EXPECT_EQ(value("button1/long.visible"), "0");
+  EXPECT_EQ(value("rise.visible"), "0");
 }
 
 TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
