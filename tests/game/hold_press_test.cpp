@@ -163,6 +163,7 @@ TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
   EXPECT_EQ(object("ghosta").y(), object("bar1").y());
   EXPECT_EQ(object("ghostb").y(), object("bar2").y());
   EXPECT_NEAR(object("button2/charge").scaleX(), 6.0 / 15, 1e-9);
+  EXPECT_NEAR(object("button2/dial").rotation(), 360 * 6.0 / 15, 1e-9);
   play("frames 9");  // the first step: the window on bars 1 and 2, the preview a bar further
   EXPECT_EQ(levelField<int>("rem2"), 1);
   EXPECT_EQ(value("lv23/count.text"), "2/8");
@@ -177,11 +178,18 @@ TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
   play(hold(1, 15) + "frames 1\nexpect lv23/count.text 2/8");
 }
 
-// A tap moves nothing, but shows for a moment where holding would move the window; a press of
-// another button takes the preview over at once.
-TEST_F(Level33, TapShowsTheNextWindowForAMoment) {
+// A short press moves nothing, but shows for a moment, fading, where holding would move the
+// window, and its charge and hand fall back; a press of another button takes the preview over at
+// once.
+TEST_F(Level33, ShortPressShowsTheNextWindowForAMomentAndItsChargeFallsBack) {
   start(Start::atLevel(33));
-  play("frames 5\ntap button3\nframes 20\nexpect ghosta.visible 1\nexpect rem3 0");
+  play("frames 5\npress button3\nframes 8\nrelease\nframes 2");
+  EXPECT_NEAR(object("button3/charge").scaleX(), 4.0 / 15, 1e-9);
+  EXPECT_NEAR(object("button3/dial").rotation(), 360 * 4.0 / 15, 1e-9);
+  EXPECT_NEAR(object("ghosta").alpha(), 28.0 / 30, 1e-9);
+  play("frames 18\nexpect ghosta.visible 1\nexpect rem3 0\nexpect button3/charge.visible 0");
+  EXPECT_NEAR(object("ghosta").alpha(), 10.0 / 30, 1e-9);
+  EXPECT_EQ(object("button3/dial").rotation(), 0);
   EXPECT_EQ(object("ghosta").y(), object("bar1").y());
   play(hold(4, 15) + "frames 1");
   EXPECT_EQ(object("ghosta").y(), object("bar2").y());
