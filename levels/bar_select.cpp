@@ -74,6 +74,10 @@ constexpr int kCaughtFirstFrame = 18;
 constexpr int kCaughtFrame = 23;
 constexpr const char* kCount13 = "count";    // in lv6: the bars caught, out of eight
 constexpr const char* kWalker13 = "walker";  // in lv6: the walker waiting under the bottom bar
+// A bar-high dark band that plays from kFallFrame13, dropping from the walker's bar off the bottom
+// of the screen: key 1 sends the walker back below.
+constexpr const char* kFall13 = "fall";
+constexpr int kFallFrame13 = 2;
 
 class WalkToTheLitBar : public BarSelect {
  public:
@@ -96,7 +100,7 @@ class WalkToTheLitBar : public BarSelect {
   }
 
   void tearDown() override {
-    for (const char* name : {"button1", "button2", "lv6"}) m.obj(name).setVisible(false);
+    for (const char* name : {"button1", "button2", "lv6", kFall13}) m.obj(name).setVisible(false);
   }
 
   void describeFields(FieldTable& t) override {
@@ -142,6 +146,10 @@ class WalkToTheLitBar : public BarSelect {
       rem1 = static_cast<int>(m.randomFraction() * kBars) + 1;
     } while (marked(rem1));
     if (rem3 != kWalkerBelow) {
+      Clip& fall = m.clip(kFall13);
+      fall.setY(m.obj(barName(rem3)).y());
+      fall.setScaleY(m.obj(barName(rem3)).scaleY());
+      fall.gotoAndPlay(kFallFrame13);
       clearUnmarkedBars(1);
       showCaught(1);
     }
@@ -260,7 +268,8 @@ class ConfirmTheLitBar : public BarSelect {
 };
 
 // Both levels ask of the bars their two transitions, and of each button its press animation.
-constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"}, {"lv6/count"}, {"lv6/walker"}, {"bar", 1, kBars}};
+constexpr Names kNames13[] = {{"button", 1, 2}, {"lv6"},           {"lv6/count"},
+                              {"lv6/walker"},   {"bar", 1, kBars}, {kFall13}};
 constexpr FrameUse kFrames13[] = {{{"bar", 1, kBars}, kDarkTransition},
                                   {{"bar", 1, kBars}, kLitTransition},
                                   {{"bar", 1, kBars}, kCaughtTransition},

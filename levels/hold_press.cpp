@@ -155,8 +155,11 @@ std::string barName(int bar) { return numbered("bar", bar); }
 std::string buttonName(int k) { return numbered("button", k); }
 // The two tags that show on which bars button k's window lies, marked with the button's number.
 std::string windowTag(int k, char part) { return numbered("tag", k) + part; }
-// The drav disc that fills a held button's face toward its window's next step.
+// The drav disc that fills a held button's face toward its window's next step, and the hand that
+// goes round the button once a step; let go, both fall back kDrainAStep33 frames' worth a frame.
 constexpr const char* kCharge33 = "charge";
+constexpr const char* kDial33 = "dial";
+constexpr int kDrainAStep33 = 2;
 // Let go, the next window's preview stays this many frames, so that even a tap shows where holding
 // the button would move its window.
 constexpr int kPreviewAfterRelease33 = 30;
@@ -174,6 +177,7 @@ class MovingWindows : public HoldPress {
       position(k) = 0;
       timer(k) = 0;
       held(k) = false;
+      shownCharge[k - 1] = 0;
     }
     m.barhoogte = (m.sceneschermhoogte + 3) / 4;  // the ceiling of H/4
     for (int bar = 1; bar <= kBars33; ++bar) {
@@ -199,21 +203,24 @@ class MovingWindows : public HoldPress {
   }
 
   void step() override {
-    if (previewLeft > 0 && --previewLeft == 0) {
-      previewed = 0;
+    if (previewLeft > 0) {
+      if (--previewLeft == 0) previewed = 0;
       showPreview();
     }
     for (int k = 1; k <= kButtons33; ++k) {
       int& frames = timer(k);
+      int& shown = shownCharge[k - 1];
       if (!held(k)) {
         frames = 0;
-        continue;
+        shown = std::max(0, shown - kDrainAStep33);
+      } else {
+        if (++frames >= kFramesAStep33) {
+          press23(k);
+          frames = 0;
+        }
+        shown = frames;
       }
-      if (++frames >= kFramesAStep33) {
-        press23(k);
-        frames = 0;
-      }
-      fillCharge(k, static_cast<double>(frames) / kFramesAStep33);
+      fillCharge(k, static_cast<double>(shown) / kFramesAStep33);
     }
   }
 
@@ -280,6 +287,7 @@ class MovingWindows : public HoldPress {
 
   // An empty charge is hidden rather than drawn at no size.
   void fillCharge(int k, double filled) {
+    m.objIn(buttonName(k), kDial33).setRotation(360 * filled);
     DisplayObject& charge = m.objIn(buttonName(k), kCharge33);
     charge.setVisible(filled > 0);
     if (filled > 0) {
@@ -304,13 +312,14 @@ class MovingWindows : public HoldPress {
   }
 
   // While a button is held, the two bars its window moves to next show faint DRAV, so that a press
-  // shows at once which bars the button works.
+  // shows at once which bars the button works; let go, they fade out.
   void showPreview() {
     int next = previewed == 0 ? 0 : barAfter(position(previewed));
     for (char part : {'a', 'b'}) {
       DisplayObject& ghost = m.obj(std::string("ghost") + part);
       ghost.setVisible(previewed != 0);
       if (previewed == 0) continue;
+      ghost.setAlpha(previewLeft > 0 ? static_cast<double>(previewLeft) / kPreviewAfterRelease33 : 1);
       DisplayObject& bar = m.obj(barName(part == 'a' ? next : barAfter(next)));
       ghost.setY(bar.y());
       ghost.setScaleY(m.barhoogte / 100.0);
@@ -351,7 +360,6 @@ class MovingWindows : public HoldPress {
   void onL33ButtonRelease(int k) {
     showButton(buttonName(k), kButtonUp);
     held(k) = false;
-    fillCharge(k, 0);
     if (previewed != k) return;
     for (int other = 1; other <= kButtons33; ++other)
       if (held(other)) previewed = other;
@@ -367,6 +375,7 @@ class MovingWindows : public HoldPress {
   std::array<std::array<bool, kBars33>, kButtons33> claims{};  // each window lies on each bar
   int previewed = 0;                                           // the button whose next window shows, or 0
   int previewLeft = 0;  // the frames its preview stays after its release, or 0 while held
+  std::array<int, kButtons33> shownCharge{};  // each button's charge as shown, in frames held
 };
 
 // ---- Level 40: short press selects, long press confirms ----
@@ -385,6 +394,13 @@ constexpr const char* kCharge40 = "charge";
 constexpr const char* kLongMark40 = "long";
 constexpr int kFramesToFill40 = 16;
 constexpr const char* kBump40 = "bump";
+// In the selected bar: DRAV rising from its foot while the button is held, faint until the press
+// counts as long and solid from then on, so that the hold shows what its release will do.
+constexpr const char* kRise40 = "rise";
+constexpr double kRiseFaint40 = 0.35;
+// The first press only wakes the marker, however long: while it is held the marker brightens and
+// the button does not fill.
+constexpr int kFramesToWake40 = 6;
 
 class ShortAndLongPress : public HoldPress {
  public:
@@ -423,7 +439,7 @@ class ShortAndLongPress : public HoldPress {
   }
 
   void tearDown() override {
-    for (const char* name : {kButton40, kSelector40, "lv40"}) m.obj(name).setVisible(false);
+    for (const char* name : {kButton40, kSelector40, "lv40", kRise40}) m.obj(name).setVisible(false);
   }
 
   // b1state .. b5state: bar 1 .. 5 is confirmed.
@@ -440,6 +456,17 @@ class ShortAndLongPress : public HoldPress {
   bool& confirmed(int bar) { return confirmedBars[bar - 1]; }
 
   void showCharge() {
+    if (buttontel == 0) {
+      double woken = std::min(teller, kFramesToWake40) / static_cast<double>(kFramesToWake40);
+      m.obj(kSelector40).setAlpha(kWaitingSelector40 + (1 - kWaitingSelector40) * woken);
+      return;
+    }
+    bool isLong = teller > kLongestShortPress40;
+    DisplayObject& rise = m.obj(kRise40);
+    rise.setVisible(true);
+    rise.setX(m.obj(barName(buttontel)).x());
+    rise.setScaleY(std::min(teller, kLongestShortPress40 + 1) / (kLongestShortPress40 + 1.0));
+    rise.setAlpha(isLong ? 1 : kRiseFaint40);
     double filled = std::min(teller, kFramesToFill40) / static_cast<double>(kFramesToFill40);
     DisplayObject& charge = m.objIn(kButton40, kCharge40);
     charge.setVisible(filled > 0);
@@ -447,7 +474,7 @@ class ShortAndLongPress : public HoldPress {
       charge.setScaleX(filled);
       charge.setScaleY(filled);
     }
-    m.objIn(kButton40, kLongMark40).setVisible(teller > kLongestShortPress40);
+    m.objIn(kButton40, kLongMark40).setVisible(isLong);
   }
 
   bool allConfirmed() {
@@ -470,6 +497,7 @@ class ShortAndLongPress : public HoldPress {
 
   // A press is judged on the first frame after its release, by the frames it was held.
   void judgePress() {
+    m.obj(kRise40).setVisible(false);
     if (teller > kLongestShortPress40 && buttontel > 0) {
       confirmed(buttontel) = true;
       m.clip(barName(buttontel)).gotoAndPlay(kConfirmTransition40);
@@ -512,17 +540,30 @@ constexpr FrameUse kFrames31[] = {{{kFace31}, nullptr, kFaceHeld31},
 const LevelRegistration level31(31, {makeLevel<GrowingDots>, {kNames31, kFrames31}, {}});
 
 // Each button's two window tags, windowTag(k, 'a') and windowTag(k, 'b').
-constexpr Names kNames33[] = {{"lv23"},           {"bar", 1, kBars33}, {"button", 1, kButtons33},
-                              {"tag1a"},          {"tag1b"},           {"tag2a"},
-                              {"tag2b"},          {"tag3a"},           {"tag3b"},
-                              {"tag4a"},          {"tag4b"},           {"ghosta"},
-                              {"ghostb"},         {"lv23/count"},      {"button1/charge"},
-                              {"button2/charge"}, {"button3/charge"},  {"button4/charge"}};
+constexpr Names kNames33[] = {{"lv23"},
+                              {"bar", 1, kBars33},
+                              {"button", 1, kButtons33},
+                              {"tag1a"},
+                              {"tag1b"},
+                              {"tag2a"},
+                              {"tag2b"},
+                              {"tag3a"},
+                              {"tag3b"},
+                              {"tag4a"},
+                              {"tag4b"},
+                              {"ghosta"},
+                              {"ghostb"},
+                              {"lv23/count"},
+                              {"button1/charge"},
+                              {"button2/charge"},
+                              {"button3/charge"},
+                              {"button4/charge"},
+                              {"button", 1, kButtons33, 0, "/dial"}};
 constexpr FrameUse kFrames33[] = {{{"bar", 1, kBars33}, nullptr, kLitFrame33},
                                   {{"button", 1, kButtons33}, nullptr, kButtonDown}};
 const LevelRegistration level33(33, {makeLevel<MovingWindows>, {kNames33, kFrames33}, {}});
 
-constexpr Names kNames40[] = {{kButton40},         {kSelector40},      {"lv40"},
+constexpr Names kNames40[] = {{kButton40},         {kSelector40},      {"lv40"},        {kRise40},
                               {"bar", 1, kBars40}, {"button1/charge"}, {"button1/long"}};
 constexpr FrameUse kFrames40[] = {{{kButton40}, nullptr, kButtonDown},
                                   {{kButton40}, kBump40},

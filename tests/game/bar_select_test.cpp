@@ -32,6 +32,7 @@ class Bars : public GameTest {
     play("frames 20");
   }
   int frameOf(int n) { return std::stoi(value(bar(n) + ".frame")); }
+  DisplayObject& object(const std::string& name) { return *session->lookup(name); }
   int marked() {
     int count = 0;
     for (int n = 1; n <= 8; ++n) count += levelArray("blokArray")[n];
@@ -96,6 +97,16 @@ TEST_F(Bars, Level13WalkerShowsBelowTheBarsOnlyWhileItWaits) {
   play(taps("1") + "expect lv6/walker.visible 1");
   play(taps("2 2 2 2") + "expect lv6/walker.visible 0\n" + taps("2") + "expect lv6/walker.visible 1");
   EXPECT_EQ(levelField<int>("buttontel"), 1);
+}
+
+// A new draw that sends a climbing walker back below shows it falling from the bar it stood on; one
+// that finds it waiting below shows no fall.
+TEST_F(Bars, Level13WalkerSentBackFallsFromItsBar) {
+  startLevel(13);
+  play(taps("1") + "frames 12\nexpect fall.frame 1\n" + taps("2 2 2 1") + "frames 1");
+  EXPECT_GT(std::stoi(value("fall.frame")), 1);
+  EXPECT_EQ(object("fall").y(), object("bar6").y());
+  EXPECT_EQ(object("fall").scaleY(), object("bar6").scaleY());
 }
 
 TEST_F(Bars, Level13StepKeyWithNothingLitOnlyTicks) {

@@ -163,6 +163,7 @@ TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
   EXPECT_EQ(object("ghosta").y(), object("bar1").y());
   EXPECT_EQ(object("ghostb").y(), object("bar2").y());
   EXPECT_NEAR(object("button2/charge").scaleX(), 6.0 / 15, 1e-9);
+  EXPECT_NEAR(object("button2/dial").rotation(), 360 * 6.0 / 15, 1e-9);
   play("frames 9");  // the first step: the window on bars 1 and 2, the preview a bar further
   EXPECT_EQ(levelField<int>("rem2"), 1);
   EXPECT_EQ(value("lv23/count.text"), "2/8");
@@ -177,11 +178,18 @@ TEST_F(Level33, HeldButtonShowsItsNextWindowAndItsChargeAndTheCountFollows) {
   play(hold(1, 15) + "frames 1\nexpect lv23/count.text 2/8");
 }
 
-// A tap moves nothing, but shows for a moment where holding would move the window; a press of
-// another button takes the preview over at once.
-TEST_F(Level33, TapShowsTheNextWindowForAMoment) {
+// A short press moves nothing, but shows for a moment, fading, where holding would move the
+// window, and its charge and hand fall back; a press of another button takes the preview over at
+// once.
+TEST_F(Level33, ShortPressShowsTheNextWindowForAMomentAndItsChargeFallsBack) {
   start(Start::atLevel(33));
-  play("frames 5\ntap button3\nframes 20\nexpect ghosta.visible 1\nexpect rem3 0");
+  play("frames 5\npress button3\nframes 8\nrelease\nframes 2");
+  EXPECT_NEAR(object("button3/charge").scaleX(), 4.0 / 15, 1e-9);
+  EXPECT_NEAR(object("button3/dial").rotation(), 360 * 4.0 / 15, 1e-9);
+  EXPECT_NEAR(object("ghosta").alpha(), 28.0 / 30, 1e-9);
+  play("frames 18\nexpect ghosta.visible 1\nexpect rem3 0\nexpect button3/charge.visible 0");
+  EXPECT_NEAR(object("ghosta").alpha(), 10.0 / 30, 1e-9);
+  EXPECT_EQ(object("button3/dial").rotation(), 0);
   EXPECT_EQ(object("ghosta").y(), object("bar1").y());
   play(hold(4, 15) + "frames 1");
   EXPECT_EQ(object("ghosta").y(), object("bar2").y());
@@ -261,19 +269,35 @@ TEST_F(Level40, FiveShortPressesComeBackToTheSameBarAndOnlyItLooksSelected) {
   EXPECT_EQ(object("selector").x(), object("bar1").x());
 }
 
-// Held, the button fills toward the long-press ring and shows the tick once the press is long; let
-// go, it empties. A tap that holds it no frame shakes it and selects nothing.
+// Held, the button fills toward the long-press ring and shows the tick once the press is long,
+// while DRAV rises in the selected bar, faint, then solid once long; let go, both empty. A tap that
+// holds it no frame shakes it and selects nothing.
 TEST_F(Level40, HeldButtonFillsToTheLongPressMarkAndATooQuickTapShakes) {
   start(Start::atLevel(40));
-  play("frames 5\npress button1\nframes 10");
+  play(kShort40 + kShort40 + "frames 5\npress button1\nframes 10");
   EXPECT_NEAR(object("button1/charge").scaleX(), 10.0 / 16, 1e-9);
   EXPECT_EQ(value("button1/long.visible"), "0");
-  play("frames 1\nexpect button1/long.visible 1\nframes 20");
+  EXPECT_EQ(object("rise").x(), object("bar2").x());
+  EXPECT_NEAR(object("rise").scaleY(), 10.0 / 11, 1e-9);
+  EXPECT_LT(object("rise").alpha(), 1);
+  play("frames 1\nexpect button1/long.visible 1\nexpect rise.alpha 1\nframes 20");
   EXPECT_NEAR(object("button1/charge").scaleX(), 1, 1e-9);
-  play("release\nframes 1\nexpect button1/long.visible 0");
+  EXPECT_NEAR(object("rise").scaleY(), 1, 1e-9);
+  play("release\nframes 1\nexpect button1/long.visible 0\nexpect rise.visible 0");
   EXPECT_EQ(value("button1.label"), "");
   EXPECT_EQ(value("button1/charge.visible"), "0");
-  play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 1");
+  play("tap button1\nframes 1\nexpect button1.label bump\nexpect buttontel 2");
+}
+
+// The first press, however long, only selects bar 1: held, it fills nothing and brightens the
+// marker instead.
+TEST_F(Level40, FirstHoldWakesTheMarkerAndFillsNothing) {
+  start(Start::atLevel(40));
+  play("frames 5\npress button1\nframes 30");
+  EXPECT_EQ(object("selector").alpha(), 1);
+  EXPECT_EQ(value("button1/charge.visible"), "0");
+  EXPECT_EQ(value("button1/long.visible"), "0");
+  EXPECT_EQ(value("rise.visible"), "0");
 }
 
 TEST_F(Level40, LongPressOnAConfirmedBarConfirmsItAgain) {
