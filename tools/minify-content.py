@@ -65,14 +65,39 @@ def unique_keys(pairs):
     return dict(pairs)
 
 
-def minified(text, own_frame=None):
+def minified(text, own_frame=None, aliased=False):
     try:
         value = json.loads(without_comments(text), object_pairs_hook=unique_keys)
     except (ValueError, DuplicateKey, RecursionError):
         return None
     if own_frame:
         drop_own_frame(value, own_frame)
+    if aliased:
+        value = shortened(value)
     return json.dumps(value, separators=(',', ':'), ensure_ascii=False, allow_nan=False)
+
+
+# The keys the content repeats most, each written in the web packs as one capital letter; the
+# packs carry the table as aliases.json, which the game reads to write them out again. Names
+# that are keys themselves (of symbols, colours and labels) are never shortened.
+ALIASED_KEYS = ['symbol', 'name', 'fill', 'shape', 'stroke', 'width', 'frames', 'alpha', 'circle',
+                'rect', 'children', 'scale', 'cap', 'keys', 'depth', 'line', 'rotation', 'ease',
+                'shapes', 'text', 'value', 'poly', 'path', 'size', 'color', 'visible']
+ALIASES = {key: chr(ord('A') + i) for i, key in enumerate(ALIASED_KEYS)}
+NAME_MAPS = ('symbols', 'palette', 'labels', 'extend')
+
+
+def shortened(value, names_as_keys=False):
+    if isinstance(value, list):
+        return [shortened(v) for v in value]
+    if not isinstance(value, dict):
+        return value
+    return {(k if names_as_keys else ALIASES.get(k, k)): shortened(v, k in NAME_MAPS)
+            for k, v in value.items()}
+
+
+def aliases_file():
+    return json.dumps({short: key for key, short in ALIASES.items()}, separators=(',', ':')).encode()
 
 
 def drop_own_frame(value, own_frame):
@@ -169,7 +194,8 @@ def main(source, target, late_pack, embed):
             small = None
             if name.endswith('.json'):
                 with open(path, encoding='utf-8') as f:
-                    small = minified(f.read(), level_frame(relative))
+                    # The packs shorten keys; the sounds are read by the app, not the content reader.
+                    small = minified(f.read(), level_frame(relative), late_pack is not None and name != 'sounds.json')
             if late_pack and read_late(relative):
                 with open(path, 'rb') as f:
                     data = small.encode('utf-8') if small is not None else f.read()
@@ -181,6 +207,9 @@ def main(source, target, late_pack, embed):
                 os.makedirs(out_folder, exist_ok=True)
                 with open(os.path.join(out_folder, name), 'w', encoding='utf-8') as f:
                     f.write(small)
+    if late_pack:
+        with open(os.path.join(target, 'aliases.json'), 'wb') as f:
+            f.write(aliases_file())
     if embed:
         write_embedded(embed, early_files(target, late))
     if late_pack:

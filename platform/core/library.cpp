@@ -12,6 +12,9 @@
 
 namespace drav {
 
+// The table of a pack's short keys (tools/minify-content.py).
+constexpr const char* kAliasesFile = "aliases.json";
+
 // One JSON type for the whole game (the sounds keep their file order): each type is its own copy
 // of the parser in the web download.
 using json = nlohmann::ordered_json;
@@ -43,6 +46,37 @@ static std::optional<std::pair<std::string, std::string>> frameSpanOf(const std:
 
 // The scene: the symbol whose frames the files read late fill.
 constexpr const char* kScene = "game_scene";
+
+// The web build's packs write the commonest keys as one capital letter each (their
+// aliases.json): each is written out again here, in the text. A string of one capital letter
+// followed by a colon is such a key, as no name of a symbol, colour or label is one (the content
+// check holds the content to that).
+static std::string withAliasesExpanded(const std::string& text,
+                                       const std::map<std::string, std::string>& aliases) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '"') {
+      out += text[i];
+      continue;
+    }
+    const size_t end = text.find('"', i + 1);
+    if (end == i + 2 && text[i + 1] != '\\' && end + 1 < text.size() && text[end + 1] == ':') {
+      auto alias = aliases.find(text.substr(i + 1, 1));
+      if (alias != aliases.end()) {
+        out += '"' + alias->second + '"';
+        i = end;
+        continue;
+      }
+    }
+    // Any other string whole, escapes and all.
+    size_t close = i + 1;
+    while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+    out.append(text, i, std::min(close, text.size() - 1) - i + 1);
+    i = close;
+  }
+  return out;
+}
 
 class ContentReader {
  public:
@@ -93,7 +127,8 @@ class ContentReader {
 
   json parse(const Library::Document& d) {
     try {
-      json doc = readJson(d.text, /*allowExceptions=*/true, /*ignoreComments=*/true);
+      json doc = readJson(lib_.aliases_.empty() ? d.text : withAliasesExpanded(d.text, lib_.aliases_),
+                          /*allowExceptions=*/true, /*ignoreComments=*/true);
       if (!doc.is_object()) fail(d.file, "file", "the top level must be an object");
       return doc;
     } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
@@ -600,7 +635,8 @@ static bool readWholeFile(const std::string& path, std::string& out) {
 // A content document: every JSON file but the sounds, which the app reads itself.
 static bool isContentDocument(const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
-  return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 && name != "sounds.json";
+  return name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0 && name != "sounds.json" &&
+         name != kAliasesFile;
 }
 
 static void listContentFiles(const std::string& dir, const std::string& relative,
@@ -680,6 +716,7 @@ void Library::addLateFiles(const std::string& packText, const std::string& name)
 
 void Library::loadFiles(std::vector<std::string> files) {
   std::sort(files.begin(), files.end(), pathBefore);
+  readAliases();
   for (const std::string& name : files) {
     if (auto span = frameSpanOf(name)) {
       documents_.push_back({name, "", span->first, span->second});
@@ -691,6 +728,27 @@ void Library::loadFiles(std::vector<std::string> files) {
     loadText(text, name);
   }
   link();
+}
+
+// The short keys of a packed content, from its aliases.json, when it has one: capital letters
+// and the keys they stand for.
+void Library::readAliases() {
+  aliases_.clear();
+  std::string text;
+  if (pack_.empty() || !readContentFile(kAliasesFile, text)) return;
+  json table;
+  try {
+    table = readJson(text, /*allowExceptions=*/true, /*ignoreComments=*/false);
+  } catch (const json::exception& e) {
+    throw ContentError(std::string(kAliasesFile) + ": file: not valid JSON (" + e.what() + ")");
+  }
+  if (!table.is_object())
+    throw ContentError(std::string(kAliasesFile) + ": file: must be an object of alias: key");
+  for (const auto& [alias, key] : table.items()) {
+    if (!key.is_string())
+      throw ContentError(std::string(kAliasesFile) + ": '" + alias + "' must stand for a key");
+    aliases_[alias] = key.get<std::string>();
+  }
 }
 
 bool Library::readContentFile(const std::string& name, std::string& text) const {

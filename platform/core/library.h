@@ -75,11 +75,13 @@ class Library {
   // so the definitions that instances point to stay where they are.
   mutable std::map<std::string, SymbolDef> symbols_;
   std::string directory_;
-  std::map<std::string, std::string> pack_;  // the files of content.pack, by path, when there is one
+  std::map<std::string, std::string> pack_;     // the files of content.pack, by path, when there is one
+  std::map<std::string, std::string> aliases_;  // a pack's short keys and the keys they stand for
   mutable std::string failure_;
 
   bool readContentFile(const std::string& name, std::string& text) const;
   void loadFiles(std::vector<std::string> files);
+  void readAliases();
 
   friend class ContentReader;
 };

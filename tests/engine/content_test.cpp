@@ -212,6 +212,31 @@ TEST(ContentPack, StandInsTakeTheLateFilesWhenTheyCome) {
   EXPECT_TRUE(lib.failure().empty()) << lib.failure();
 }
 
+// A pack may write keys short, as its aliases.json says; a string that only looks like a short
+// key (a value, or a longer name) stays as it is.
+TEST(ContentPack, ShortKeysAreWrittenOutAsTheirAliasesSay) {
+  const std::string aliases = R"({"A": "symbol", "B": "name", "C": "frames", "D": "shape", "E": "circle"})";
+  const std::string palette = R"({"palette": {"AB": "#000000"}})";
+  const std::string shortScene =
+      R"({"symbols": {"game_scene": {"C": 3, "labels": {"Ab": 2, "l1": 3}, "children": [
+        {"B": "A", "C": "Ab", "D": {"E": [0, 0, 3], "fill": "AB"}}]}}})";
+  Library lib;
+  lib.loadPack("DRAV-PACK 1\n" + entry("aliases.json", aliases) + entry("palette.json", palette) +
+                   entry("scene.json", shortScene),
+               "pack");
+  EXPECT_EQ(lib.symbol("aliases.json"), nullptr);
+  auto clip = lib.instantiate("game_scene");
+  EXPECT_EQ(clip->totalFrames(), 3);
+  EXPECT_EQ(clip->find("A"), nullptr);
+  clip->gotoAndStop("Ab");
+  EXPECT_NE(clip->find("A"), nullptr);
+  Library broken;
+  EXPECT_THROW(
+      broken.loadPack(
+          "DRAV-PACK 1\n" + entry("aliases.json", R"({"A": 1})") + entry("scene.json", shortScene), "pack"),
+      ContentError);
+}
+
 struct BrokenLevelCase {
   const char* what;
   const char* json;

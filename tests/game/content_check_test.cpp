@@ -1,6 +1,11 @@
 // Holds the content to the names and frame labels the code looks up, and the screens'
 // placement to the screen, at both ends of the portrait shapes the game supports.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include "app/content_names.h"
 #include "game_fixture.h"
 #include "level/hints.h"
@@ -42,12 +47,26 @@ TEST(ContentCheck, EveryTextIsWrittenWithoutSmallLetters) {
     return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos;
   };
   gameContent().readAllDeferred();
-  for (const auto& [name, def] : gameContent().symbols())
-    for (const PlacementDef& child : def.children)
-      if (child.kind == PlacementDef::Text)
-        EXPECT_FALSE(small(child.text.value)) << name << ": " << child.text.value;
+  for (const auto& [name, def] : gameContent().symbols()) {
+    for (const PlacementDef& child : def.children) {
+      if (child.kind != PlacementDef::Text) continue;
+      EXPECT_FALSE(small(child.text.value)) << name << ": " << child.text.value;
+    }
+  }
   for (const auto& level : hints())
     for (const std::string& hint : level) EXPECT_FALSE(small(hint)) << hint;
+}
+
+// The web build's packs write the commonest keys as one capital letter each, and the game reads
+// any such key back as the key it stands for: no name (of a symbol, a colour, a label) may be one.
+TEST(ContentCheck, NoKeyIsOneCapitalLetter) {
+  const std::regex oneCapital(R"("[A-Z]"\s*:)");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(DRAV_CONTENT_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(std::regex_search(text, oneCapital)) << entry.path();
+  }
 }
 
 TEST(ContentCheck, EveryNameTheCodeLooksUpIsOnItsFrame) {
