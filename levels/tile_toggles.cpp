@@ -48,6 +48,18 @@ void applyFit(DisplayObject& o, const Fit& fit) {
   o.setScaleY(fit.scale);
 }
 
+// A line authored along x, a hundred units long (levels 19 and 38), turned and stretched to run
+// from one object's middle to another's.
+constexpr double kLineLength = 100;
+
+void stretchBetween(DisplayObject& line, const DisplayObject& from, const DisplayObject& to) {
+  const double dx = to.x() - from.x(), dy = to.y() - from.y();
+  line.setX(from.x());
+  line.setY(from.y());
+  line.setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi);
+  line.setScaleX(std::hypot(dx, dy) / kLineLength);
+}
+
 // ---- Level 8: push the tiles with a DRAV centre ----
 
 constexpr int kGroups = 5;
@@ -184,7 +196,6 @@ constexpr int kLoopButtons = 25;
 constexpr const char* kDravTransition = "naardrav";
 constexpr int kLinkDark = 1;
 constexpr int kLinkLit = 2;
-constexpr double kLinkLength = 100;  // the authored line, turned and stretched between two buttons
 constexpr const char* kMissCross = "mis";
 // The loop's authored extent, its count below it included.
 constexpr double kLoopTop = -252;
@@ -272,14 +283,7 @@ class LoopButtons : public Level {
 
   // The line from button n to the next, drawn from one's middle to the other's.
   void placeLink(int n) {
-    const DisplayObject& from = m.obj(buttonName(n));
-    const DisplayObject& to = m.obj(buttonName(nextOnLoop(n)));
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    DisplayObject& link = m.obj(linkName(n));
-    link.setX(from.x());
-    link.setY(from.y());
-    link.setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi);
-    link.setScaleX(std::hypot(dx, dy) / kLinkLength);
+    stretchBetween(m.obj(linkName(n)), m.obj(buttonName(n)), m.obj(buttonName(nextOnLoop(n))));
   }
 
   // The lines between lit buttons lit, a ring on the end lit last, and the count.
@@ -342,9 +346,8 @@ constexpr int kBlockWidth = 122;
 // stops there.
 constexpr const char* kMarking = "naardonker";
 constexpr int kMarkedFrame = 12;
-constexpr int kLoneBlock = 64;  // marked from the start, with no partner
-constexpr int kTicked = 2;      // a ball's tick, on a block whose pair is done
-constexpr double kTieLength = 100;
+constexpr int kLoneBlock = 64;      // marked from the start, with no partner
+constexpr int kTicked = 2;          // a ball's tick, on a block whose pair is done
 constexpr double kDoneAlpha = 0.5;  // a block whose pair is done rests paler than one to tap
 
 // Each pair once, as two row-and-column numbers.
@@ -459,12 +462,7 @@ class PairedBlocks : public Level {
     const DisplayObject& to = m.obj(blockName(voorlaatsteklik));
     ringBlock(m.obj("lv38from"), from);
     ringBlock(m.obj("lv38to"), to);
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    DisplayObject& tie = m.obj("lv38tie");
-    tie.setX(from.x());
-    tie.setY(from.y());
-    tie.setRotation(std::atan2(dy, dx) * 180 / std::numbers::pi);
-    tie.setScaleX(std::hypot(dx, dy) / kTieLength);
+    stretchBetween(m.obj("lv38tie"), from, to);
   }
 
   static void ringBlock(DisplayObject& ring, const DisplayObject& block) {
