@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/main.h"
@@ -386,7 +387,6 @@ constexpr double kSquareStep44 = 5;
 constexpr double kSquareQuarter44 = 90;
 constexpr double kGrowthPerDegree44 = 0.005;
 constexpr double kSolvedScale44 = 2.35;
-constexpr double kPi = 3.14159265358979323846;
 // Once the square stands: the outline of its full size, turned with it, and the ring of ticks
 // that counts its growth in twelfths. A turn too fast to follow throws the shaking ring.
 constexpr const char* kGhost44 = "l44ghost";
@@ -453,7 +453,7 @@ class MouthSquare : public Level {
   double pointerAngle(const DisplayObject& o) {
     int dx = static_cast<int>(m.sceneScherm->mouseX() - o.x());
     int dy = static_cast<int>(m.sceneScherm->mouseY() - o.y());
-    return std::atan2(dy, dx) * 180 / kPi;
+    return std::atan2(dy, dx) * 180 / std::numbers::pi;
   }
 
   // `drot` becomes the pointer's turn around the object since the previous move. The previous
